@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+/// A file or folder could not be read or written.
+class FileError : public std::runtime_error
+{
+public:
+    explicit FileError(const QString& path)
+        : std::runtime_error(path.toStdString())
+    {
+    }
+};
+
+/// The path that a typed or stored name stands for: a backslash separates folders as a slash does.
+QString pathOf(QString name);
+
+/// The whole file, or nothing if it is missing, unreadable, larger than the limit, or no plain file.
+std::optional<QByteArray> readFile(const QString& path, qint64 sizeLimit);

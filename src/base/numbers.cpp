@@ -1,0 +1,43 @@
+#include "base/numbers.h"
+
+#include <QRegularExpression>
+
+std::optional<double> readNumber(const QString& text)
+{
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(R"([+-]?(\d+[.,]?\d*|[.,]\d+))"));
+    QString digits = text.trimmed();
+    if (!number.match(digits).hasMatch())
+        return std::nullopt;
+    return digits.replace(',', '.').toDouble();
+}
+
+QString writeNumber(double value, const QLocale& locale)
+{
+    // More decimals than any box shows, and too few to hold what binary fractions leave behind in a sum.
+    constexpr int decimals = 8;
+    static const QRegularExpression trailingZeros(R"(\.?0+$)");
+
+    QString text = QString::number(value, 'f', decimals).remove(trailingZeros);
+    if (text == "-0")
+        return "0";
+    return locale.decimalPoint() == "." ? text : text.replace('.', ',');
+}
+
+QString cutNumber(const QString& text, int limit)
+{
+    QString cut = text.left(limit);
+    if (cut == text || !readNumber(text))
+        return cut;
+    if (cut.endsWith(',') || cut.endsWith('.'))
+        cut.chop(1);
+    if (readNumber(cut) == 0.0)
+        cut.remove('-');
+    return cut;
+}
+
+QString fitNumber(double value, int limit, const QLocale& locale)
+{
+    const QString text = writeNumber(value, locale);
+    const QString wholePart = QString(text).replace(',', '.').section('.', 0, 0);
+    return wholePart.size() > limit ? QString(limit, '#') : cutNumber(text, limit);
+}

@@ -1,0 +1,33 @@
+#include "base/numbers.h"
+
+#include "support/printing.h"
+
+TEST(Numbers, EitherSeparatorIsReadAndNothingElse)
+{
+    const std::pair<QString, double> numbers[] = {{"2,5", 2.5}, {"2.5", 2.5}, {" -3 ", -3},
+                                                  {"+7", 7},    {",5", 0.5},  {"5,", 5}};
+    for (const auto& [text, value] : numbers)
+        EXPECT_EQ(readNumber(text), value) << text;
+    for (const char* text : {"", "x", "-", ",", "1e3", "inf", "nan", "1 000", "1.000,5", "3 kg"})
+        EXPECT_EQ(readNumber(text), std::nullopt) << text;
+}
+
+TEST(Numbers, AResultIsCutButNeverBecomesAnotherNumber)
+{
+    const std::pair<double, QString> results[] = {
+        {100, "100"},       {31.0 / 3, "10,33"},         {2.0 / 3, "0,666"}, {126.25, "126,2"}, {1234.5, "1234"},
+        {-4.5, "-4,5"},     {0.3 + 7.9 + 1.8 - 10, "0"}, {10.1 - 10, "0,1"}, {-1e-15, "0"},     {-0.001, "0,00"},
+        {99999.9, "99999"}, {123456, "#####"},           {-12345, "#####"},
+    };
+    for (const auto& [value, text] : results)
+        EXPECT_EQ(fitNumber(value, 5), text);
+    EXPECT_EQ(fitNumber(-2.5, 5, QLocale::c()), "-2.5");
+}
+
+TEST(Numbers, OnlyANumberThatIsCutLosesItsSeparator)
+{
+    const std::pair<QString, QString> cuts[] = {{"5,75", "5"},  {"5.75", "5"}, {"10,33", "10"},
+                                                {"-0,25", "0"}, {"5,", "5,"},  {"a,b", "a,"}};
+    for (const auto& [text, cut] : cuts)
+        EXPECT_EQ(cutNumber(text, 2), cut);
+}
