@@ -1,0 +1,120 @@
+#include "ui/style.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QToolTip>
+#include <QTranslator>
+#include <QWidget>
+#include <qdrawutil.h>
+
+namespace {
+
+QFont makeFont(const QStringList& families, QFont::StyleHint fallback, double points)
+{
+    QFont font(families);
+    font.setStyleHint(fallback);
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setHintingPreference(QFont::PreferVerticalHinting); // Keeps a text's width the same at every scale.
+    return font;
+}
+
+/// Fusion, made to fit a form whose rows lie 16 pixels apart.
+class FormStyle : public QProxyStyle
+{
+public:
+    FormStyle()
+        : QProxyStyle("Fusion")
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        return type == CT_ItemViewItem ? QSize(size.width(), 14) : size;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
+            drawFrame(*frame, *painter);
+        else
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    /// Fusion's top line runs under the caption, which is through the first row. This one runs through the caption.
+    void drawFrame(const QStyleOptionGroupBox& frame, QPainter& painter) const
+    {
+        const QRect caption(QPoint(6, 1), frame.fontMetrics.size(Qt::TextShowMnemonic, frame.text) + QSize(4, 0));
+        QColor line = frame.palette.color(QPalette::WindowText);
+        line.setAlphaF(0.35F);
+
+        painter.save();
+        painter.setClipRegion(QRegion(frame.rect) - caption);
+        qDrawPlainRect(&painter, frame.rect.adjusted(0, 7, -1, -1), line);
+        painter.restore();
+        drawItemText(&painter, caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, frame.palette, true,
+                     frame.text, QPalette::WindowText);
+    }
+};
+
+/// Qt guesses whether a tooltip is HTML, and wraps it only if it is. Ours hold "<...>" and are long.
+class PlainToolTips : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = event->type() == QEvent::ToolTip ? qobject_cast<QWidget*>(watched) : nullptr;
+        if (!widget || widget->toolTip().isEmpty())
+            return false;
+        const QString html = "<p style='white-space: pre-wrap'>" + widget->toolTip().toHtmlEscaped() + "</p>";
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), html, widget);
+        return true;
+    }
+};
+
+} // namespace
+
+void applyLook(QApplication& application)
+{
+    QApplication::setStyle(new FormStyle);
+    QApplication::setFont(sansFont());
+    application.installEventFilter(new PlainToolTips(&application));
+
+    auto* swedish = new QTranslator(&application);
+    if (swedish->load("qt_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(swedish);
+}
+
+QFont sansFont(double points, QFont::Weight weight)
+{
+    QFont font = makeFont({"Liberation Sans", "Arial"}, QFont::SansSerif, points);
+    font.setWeight(weight);
+    return font;
+}
+
+QFont serifFont(double points)
+{
+    return makeFont({"Liberation Serif", "Times New Roman"}, QFont::Serif, points);
+}

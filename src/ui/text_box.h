@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+#include <limits>
+
+constexpr int noLimit = std::numeric_limits<int>::max();
+
+/// Keeps what is typed or pasted to one line of the code page.
+class LineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& cursor) const override;
+};
+
+/// A single line of text in the code page, with a limit on its length. What it shows is what will be saved.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    int limit() const { return m_limit; }
+
+    /// Binds what is typed or written from now on, and leaves the present text alone.
+    void setLimit(int limit) { m_limit = limit; }
+
+    /// Replaces the text with as much of this one as the limit allows.
+    void write(const QString& text);
+
+signals:
+    /// Once for each real change, typed or written. A receiver may write to the box, which nests.
+    void changed(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    class Validator;
+
+    int m_limit = noLimit;
+    QString m_settled; ///< The text as last announced.
+};

@@ -1,0 +1,111 @@
+#include "ui/lists.h"
+#include "ui/text_area.h"
+#include "ui/text_box.h"
+
+#include "support/printing.h"
+#include "support/typing.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+void paste(QWidget& widget, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(&widget, QKeySequence::Paste);
+}
+
+} // namespace
+
+TEST(TextBox, TheLimitCutsWhatIsPutInAndNeverWhatIsThere)
+{
+    TextBox box;
+    box.write(QString(40'000, 'x'));
+    box.setLimit(4);
+    EXPECT_EQ(box.text().size(), 40'000);
+
+    box.write("abcdef");
+    EXPECT_EQ(box.text(), "abcd");
+
+    box.setCursorPosition(2);
+    typeKeys(box, "X");
+    EXPECT_EQ(box.text(), "abcd");
+
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    paste(box, "123");
+    EXPECT_EQ(box.text(), "a1cd");
+}
+
+TEST(TextBox, OnlyARealChangeIsAnnouncedNestedAndAtOnce)
+{
+    TextBox box;
+    box.setLimit(2);
+    QStringList log;
+    QObject::connect(&box, &TextBox::changed, [&](const QString& text) {
+        log << "in " + text;
+        if (text == "a")
+            box.write("bc");
+        log << "out " + text;
+    });
+
+    typeKeys(box, "ad");
+    box.write("bcd");
+    EXPECT_THAT(log, testing::ElementsAre("in a", "in bc", "out bc", "out a"));
+}
+
+TEST(TextBox, ShowsAtOnceWhatWillBeSaved)
+{
+    TextBox box;
+    box.setLimit(1);
+    typeKeys(box, "a\u030A");
+    EXPECT_EQ(box.text(), "å");
+
+    box.setLimit(noLimit);
+    typeKeys(box, "Ω€");
+    paste(box, "🎲\r\nx");
+    EXPECT_EQ(box.text(), "å?€? x");
+}
+
+TEST(TextArea, ShowsAtOnceWhatWillBeSavedAndCanUndoIt)
+{
+    TextArea area;
+    typeKeys(area, "a\u030A\u00A0Ω");
+    QInputMethodEvent composed;
+    composed.setCommitString("字");
+    QApplication::sendEvent(&area, &composed);
+    QTest::keyClick(&area, Qt::Key_Return, Qt::ShiftModifier);
+    paste(area, "🎲\nx");
+    EXPECT_EQ(area.text(), "å\u00A0??\r\n?\r\nx");
+
+    area.undo();
+    EXPECT_EQ(area.text(), "å\u00A0??\r\n");
+}
+
+TEST(TextArea, KeepsAWrittenTextExactlyUntilItIsEdited)
+{
+    TextArea area;
+    area.write("a\nb\r\nc");
+    EXPECT_EQ(area.text(), "a\nb\r\nc");
+    typeKeys(area, "x");
+    EXPECT_EQ(area.text(), "xa\r\nb\r\nc");
+}
+
+TEST(PickList, NeitherCompletesNorLearnsWhatIsTyped)
+{
+    PickList list;
+    list.fill("Titel", {"Jakt", "Musik"});
+    EXPECT_EQ(list.currentText(), "Titel");
+    EXPECT_EQ(list.choice(), std::nullopt);
+
+    for (const QString typed : {"Ja", "jakt"}) {
+        list.clearEditText();
+        typeKeys(list, typed);
+        QTest::keyClick(&list, Qt::Key_Return);
+        EXPECT_EQ(list.choice(), typed);
+    }
+    EXPECT_EQ(list.count(), 2);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.choice(), "Jakt");
+}
