@@ -1,6 +1,7 @@
 #include "support/disk.h"
 
 #include <QDirIterator>
+#include <QProcess>
 
 #include <csignal>
 
@@ -41,4 +42,9 @@ Snapshot snapshot(const QString& folder)
         found[entry.filePath().mid(folder.size() + 1)] = entry.isDir() ? "(folder)" : contents(entry.filePath());
     }
     return found;
+}
+
+void unpackCharacters()
+{
+    ASSERT_EQ(QProcess::execute("tar", {"-xzf", TEST_DATA "/characters.tar.gz", "--no-same-owner"}), 0);
 }

@@ -37,3 +37,6 @@ void put(const QString& path, const QByteArray& bytes);
 /// Everything below a folder, hidden or not, by relative path.
 using Snapshot = QMap<QString, QByteArray>;
 Snapshot snapshot(const QString& folder = ".");
+
+/// Unpacks the sample characters Jägaren, VyrAlla, Kuriren and QelAlla into the current directory.
+void unpackCharacters();

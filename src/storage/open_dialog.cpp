@@ -1,0 +1,64 @@
+#include "storage/open_dialog.h"
+
+#include "base/sorting.h"
+#include "storage/character_files.h"
+#include "storage/value_file.h"
+#include "ui/lists.h"
+#include "ui/messages.h"
+
+#include <QDir>
+
+using namespace std::chrono_literals;
+
+Öppna::Öppna(QWidget& owner, Character& character, CharacterFormat format, QString& currentFolder)
+    : Dialog(&owner, "Öppna", "Öppna", 3840, 2280)
+    , m_character(character)
+    , m_format(std::move(format))
+    , m_jobTimer(addTimer(character.prefix() + "Timer", 1ms))
+    , m_progress(body(), 2040)
+    , m_folder(currentFolder)
+{
+    body().label({.text = "Välj en av filerna nedan och klicka sedan på Öppna", .name = "Label1", .width = 3615});
+    auto& files = body().add<ListBox>("File1", "Sparade karaktärer", {120, 480, 3615, 1260});
+    // Hidden files too: a character without a name is converted to a file named just ".qvv".
+    files.addItems(inSwedishOrder(QDir().entryList({'*' + m_format.extension}, QDir::Files | QDir::Hidden)));
+    addCancelButton("Avbryt", "Avbryt", {2280, 1800, 735, 375});
+
+    Button& open = body().button("Öppna", "Öppna", {3000, 1800, 735, 375});
+    files.chooseWith(open);
+    connect(&open, &Button::clicked, this, [this, &open, &files] {
+        open.setCursor(Qt::WaitCursor);
+        start(files.currentItem()->text());
+    });
+    connect(&m_jobTimer, &QTimer::timeout, this, &Öppna::runJob);
+}
+
+void Öppna::start(const QString& indexFile)
+{
+    forbidCancel();
+    m_progress.show(0);
+    const std::optional<QString> folder = readIndex("./" + indexFile);
+    if (!folder) {
+        fail();
+        return;
+    }
+    m_folder = *folder;
+    m_jobTimer.start();
+}
+
+void Öppna::runJob()
+{
+    try {
+        openCharacter(m_character, m_format, m_folder, [this](int percent) { m_progress.show(percent); });
+    } catch (const std::exception&) {
+        fail();
+        return;
+    }
+    emit reported(m_folder + " öppnades");
+    accept();
+}
+
+void Öppna::fail()
+{
+    errorBox(*this, "Fel uppstod när karaktären skulle öppnas. En eller flera filer saknas.", [this] { accept(); });
+}
