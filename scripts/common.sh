@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 program_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
-display_packages=(xvfb xauth x11-xkb-utils x11-utils openbox)
+display_packages=(xvfb xauth x11-xkb-utils openbox)
 
 # need PACKAGE...: installs those of the Debian packages that are missing.
 need() {

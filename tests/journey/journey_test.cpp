@@ -1,0 +1,187 @@
+#include "journey/program.h"
+#include "support/disk.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+constexpr int menuBar = 19;
+
+/// Just inside the top left corner of a control, from its place on the desk in twips.
+constexpr QPoint onDesk(int left, int top)
+{
+    return {left / 15 + 5, top / 15 + menuBar + 6};
+}
+
+constexpr QPoint onPalette(int left, int top)
+{
+    return onDesk(11000 + left, 50 + top);
+}
+
+/// Where things are in a game, and what the journey's character must come to.
+struct Route {
+    QString title;
+    QString locale;
+    int listRow = 0;
+    QPoint name;
+    QPoint strength;
+    QPoint chooseAll;
+    QPoint firstSkill;
+    QPoint damageToggle;
+    QPoint thirdDamagePage; ///< Grey at first, and inside a check box once the pages have slid open.
+    QString index;
+    Snapshot fields;
+    QByteArray skillLine;
+};
+
+const Route vyr{
+    .title = "Quorvalin - Vyr",
+    .locale = "sv_SE.UTF-8",
+    .listRow = 0,
+    .name = onDesk(960, 1560),
+    .strength = onDesk(4680, 360),
+    .chooseAll = onPalette(240, 1080),
+    .firstSkill = onDesk(1680, 600),
+    .damageToggle = onPalette(240, 10440),
+    .thirdDamagePage = onDesk(6840, 7935),
+    .index = "Räv.qvv",
+    .fields = {{"för.qva", "\"8,5\"\r\n"}, {"utm.qva", "\"2\"\r\n"}, {"berättarkonst.qva", "\"17\"\r\n"}},
+    .skillLine = "\r\nBer\xE4ttarkonst: 17 ",
+};
+
+const Route qelmark{
+    .title = "Quorvalin - Qelmark 2",
+    .locale = "C",
+    .listRow = 1,
+    .name = onDesk(2640, 360),
+    .strength = onDesk(600, 1680),
+    .chooseAll = onPalette(240, 120),
+    .firstSkill = onDesk(1680, 600),
+    .damageToggle = onPalette(240, 5880),
+    .thirdDamagePage = onDesk(6840, 12855),
+    .index = "Räv.qvq",
+    .fields = {{"för.qva", "\"8.5\"\r\n"}, {"utm.qva", "\"2\"\r\n"}, {"agera.qva", "\"17\"\r\n"}},
+    .skillLine = "\r\nAgera: 17 ",
+};
+
+class Journey : public testing::Test
+{
+protected:
+    void awaitWhite(Program& program, const QString& what, QPoint point, bool white = true) const
+    {
+        program.awaitThat(what, [&] { return (program.colourAt(point) == Qt::white) == white; });
+    }
+
+    void awaitChooser(Program& program) const
+    {
+        program.awaitWindow("Quorvalin");
+        awaitWhite(program, "the splash to end", {98, 54});
+    }
+
+    void choose(Program& program, const Route& route) const
+    {
+        awaitChooser(program);
+        program.click({60, 40 + 14 * route.listRow}, 2);
+        program.awaitWindow(route.title);
+        awaitWhite(program, "the notepad", onDesk(18000, 4000));
+    }
+
+    /// Presses a letter of the file menu, does something in the window that comes, and waits for it to go.
+    void inDialog(Program& program, const Route& route, const QString& letter, const QString& title,
+                  const QString& keys) const
+    {
+        program.press("alt+a " + letter);
+        program.awaitWindow(title);
+        program.press(keys);
+        program.awaitWindow(route.title);
+    }
+
+    void travel(const Route& route) const;
+
+private:
+    EmptyDirectory m_directory;
+};
+
+void Journey::travel(const Route& route) const
+{
+    Program program(route.locale);
+    choose(program, route);
+
+    program.click(route.name);
+    program.type("Räv");
+    program.click(route.strength);
+    program.type("12\t11\t13");
+
+    program.click(route.chooseAll);
+    program.press("Tab space Tab space"); // "Beräkna" and "Överför"
+    program.awaitWindow("Överför");
+    program.press("Return");
+    program.awaitWindow(route.title);
+
+    awaitWhite(program, "the damage pages to be shut", route.thirdDamagePage, false);
+    program.click(route.damageToggle);
+    awaitWhite(program, "the damage pages to open", route.thirdDamagePage);
+
+    program.press("alt+adiaeresis");
+    awaitWhite(program, "the back of the sheet", onDesk(3000, 1320));
+    program.click(route.firstSkill);
+    program.press("ctrl+a 1 7");
+
+    inDialog(program, route, "x", "Spara", "Tab Tab Return");
+    const Snapshot saved = snapshot("Räv");
+    EXPECT_EQ(contents(route.index), "\"R\xE4v\"\r\n");
+    for (const auto& [file, bytes] : route.fields.asKeyValueRange())
+        EXPECT_EQ(saved[file], bytes) << file;
+
+    program.press("alt+a n");
+    program.awaitWindow("Nytt");
+    program.press("Return");
+    choose(program, route);
+
+    inDialog(program, route, "odiaeresis", "Öppna", "Down Tab Tab Return");
+    inDialog(program, route, "s", "Spara", "Tab Tab Return");
+    inDialog(program, route, "h", "Spara till HTML", "Tab a at b Tab Tab Return");
+    EXPECT_TRUE(contents("Räv.txt").contains(route.skillLine));
+    EXPECT_TRUE(contents("Räv.html").contains("<TITLE>R\xE4v</TITLE>"));
+    EXPECT_TRUE(contents("Räv.html").contains("mailto:a@b"));
+
+    program.press("alt+a v");
+    program.awaitWindow("Avsluta");
+    program.press("Return");
+    EXPECT_EQ(program.awaitExit(), 0);
+}
+
+} // namespace
+
+TEST_F(Journey, ThroughVyr)
+{
+    travel(vyr);
+}
+
+TEST_F(Journey, ThroughQelmark)
+{
+    travel(qelmark);
+}
+
+TEST_F(Journey, OutThroughTheChooser)
+{
+    Program program("C");
+    awaitChooser(program);
+    program.click({80, 76});
+    EXPECT_EQ(program.awaitExit(), 0);
+}
+
+TEST_F(Journey, OutThroughTheCloseBox)
+{
+    Program program("C");
+    choose(program, vyr);
+    program.press("alt+F4");
+    EXPECT_EQ(program.awaitExit(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
