@@ -124,7 +124,8 @@ void DamagePages::endSlide()
     m_opening.stop();
     m_shutting.stop();
     m_toggle.setEnabled(true);
-    if (std::exchange(m_toggleHadFocus, false) && m_toggle.isVisible())
+    const bool focusIsFree = m_toggle.window()->focusWidget() == nullptr;
+    if (std::exchange(m_toggleHadFocus, false) && focusIsFree && m_toggle.isVisible())
         m_toggle.setFocus();
 }
 

@@ -127,7 +127,9 @@ TEST_P(BothGames, TheDamagePagesSlideIn22TicksEachWay)
     click(my("Tools.Skade"));
     slide("T2", 8);
     EXPECT_EQ(damageWidths(), QList({5810, 5810, 0}));
+    at(my("Sheet.NamnText")).setFocus();
     slide("T2", 14);
+    EXPECT_TRUE(at(my("Sheet.NamnText")).hasFocus());
     EXPECT_FALSE(isSliding() || isOpen(my("DMG1")));
     EXPECT_TRUE(toggle.isEnabled());
 }
