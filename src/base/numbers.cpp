@@ -30,9 +30,7 @@ QString cutNumber(const QString& text, int limit)
         return cut;
     if (cut.endsWith(',') || cut.endsWith('.'))
         cut.chop(1);
-    if (readNumber(cut) == 0.0)
-        cut.remove('-');
-    return cut;
+    return readNumber(cut) == 0.0 ? "0" : cut;
 }
 
 QString fitNumber(double value, int limit, const QLocale& locale)

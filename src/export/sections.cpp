@@ -90,7 +90,7 @@ void attributes(Printout& out, BaseValues baseValues)
             out.line(label + ' ' + values.join(beforeBase));
             continue;
         }
-        if (name == "Sty") // The first two cells of the table share a line.
+        if (name == attributes.first().name) // The first two cells of the table share a line.
             values.first().prepend(label + "</td><td>");
         else
             values.prepend(label);

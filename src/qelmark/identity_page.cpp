@@ -1,5 +1,6 @@
 #include "qelmark/pages.h"
 
+#include "qelmark/tables.h"
 #include "sheet/movement_rows.h"
 
 namespace qelmark {
@@ -191,33 +192,33 @@ void addDamageAndArmour(Page& page)
           "Hur mycket skada rollpersonen kan åsamka i närstrid. Detta läggs till till närstridsvapnens skadeverkan."}});
 
     Frame& armour = page.frame("Pansar", {5520, 4440, 3135, 1935}, "Frame12");
-    armour.table(6, {
-                        {.heading = "Pansar",
-                         .family = "Skydd",
-                         .label = "SkyddLabel",
-                         .width = 1215,
-                         .tip = "Kroppspansartyp rollpersonen bär"},
-                        {.heading = "SKY",
-                         .family = "SKY",
-                         .label = "Label30",
-                         .left = 1440,
-                         .width = 375,
-                         .align = Centred,
-                         .tip = "Pansarets skyddsvärde"},
-                        {.heading = "E",
-                         .family = "E",
-                         .label = "Label31",
-                         .left = 1920,
-                         .width = 255,
-                         .align = Centred,
-                         .tip = "Pansarets explosionsvärde"},
-                        {.heading = "Täcker",
-                         .family = "Täcker",
-                         .label = "Label32",
-                         .left = 2280,
-                         .width = 735,
-                         .tip = "Områden pansaret täcker"},
-                    });
+    armour.table(armourRows, {
+                                 {.heading = "Pansar",
+                                  .family = "Skydd",
+                                  .label = "SkyddLabel",
+                                  .width = 1215,
+                                  .tip = "Kroppspansartyp rollpersonen bär"},
+                                 {.heading = "SKY",
+                                  .family = "SKY",
+                                  .label = "Label30",
+                                  .left = 1440,
+                                  .width = 375,
+                                  .align = Centred,
+                                  .tip = "Pansarets skyddsvärde"},
+                                 {.heading = "E",
+                                  .family = "E",
+                                  .label = "Label31",
+                                  .left = 1920,
+                                  .width = 255,
+                                  .align = Centred,
+                                  .tip = "Pansarets explosionsvärde"},
+                                 {.heading = "Täcker",
+                                  .family = "Täcker",
+                                  .label = "Label32",
+                                  .left = 2280,
+                                  .width = 735,
+                                  .tip = "Områden pansaret täcker"},
+                             });
 }
 
 void addMovement(Page& page)

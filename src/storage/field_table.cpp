@@ -1,6 +1,7 @@
 #include "storage/field_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -66,5 +67,8 @@ void FieldTable::moveAfter(const QString& stem, const QString& otherStem)
 
 qsizetype FieldTable::indexOf(const QString& stem) const
 {
-    return std::ranges::find(m_rows, stem, &FieldRow::stem) - m_rows.begin();
+    const auto row = std::ranges::find(m_rows, stem, &FieldRow::stem);
+    if (row == m_rows.end())
+        throw std::out_of_range("The field table has no stem " + stem.toStdString());
+    return row - m_rows.begin();
 }

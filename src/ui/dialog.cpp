@@ -29,6 +29,14 @@ void Dialog::reject()
         m_cancel->click();
 }
 
+void Dialog::done(int result)
+{
+    QDialog::done(result);
+    // When an error box and its dialog go at once, the window manager may leave the keyboard with no window at all.
+    if (parentWidget())
+        parentWidget()->activateWindow();
+}
+
 void Dialog::addCancelButton(const QString& name, const QString& caption, const Place& place)
 {
     m_cancel = &m_body.button(name, caption, place);

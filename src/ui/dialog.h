@@ -18,6 +18,7 @@ class Dialog : public QDialog
 public:
     /// A close request from the desktop: presses the cancel button if there is one and it is enabled.
     void reject() override;
+    void done(int result) override;
 
 signals:
     /// The outcome of the dialog's job, for the status line.

@@ -51,6 +51,21 @@ public:
         return type == CT_ItemViewItem ? QSize(size.width(), 14) : size;
     }
 
+    /// A closed column and a pressed toggle must be plain to see under any palette, a dark one too.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        painter->save();
+        if (element == PE_IndicatorCheckBox && !option->state.testFlag(State_Enabled))
+            painter->setOpacity(0.55);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelButtonCommand && option->state.testFlag(State_On)) {
+            painter->setOpacity(0.3);
+            painter->fillRect(option->rect.adjusted(2, 1, -1, -1), option->palette.highlight());
+        }
+        painter->restore();
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {

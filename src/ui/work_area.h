@@ -11,6 +11,12 @@ public:
     /// Takes the desk over.
     WorkArea(QWidget* desk, QWidget* parent);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
-    void follow(QWidget* from, QWidget* to);
+    bool isCovered(const QWidget* control) const;
+    void follow(QWidget* control);
+
+    const QWidget* m_lastFocused = nullptr;
 };

@@ -145,6 +145,13 @@ void Journey::travel(const Route& route) const
     EXPECT_TRUE(contents("Räv.html").contains("<TITLE>R\xE4v</TITLE>"));
     EXPECT_TRUE(contents("Räv.html").contains("mailto:a@b"));
 
+    program.press("alt+a s");
+    program.awaitWindow("Spara");
+    program.press("x slash x Tab Tab Return"); // There is no such folder.
+    program.awaitWindow("Quorvalin");
+    program.press("Return");
+    program.awaitWindow(route.title);
+
     program.press("alt+a v");
     program.awaitWindow("Avsluta");
     program.press("Return");

@@ -178,6 +178,10 @@ TEST_P(BothGames, TurningShowsTheOtherSideAndOnlyVyrHidesItsDamagePages)
     EXPECT_EQ(pagesInView(), "Sheet Sheet2 Tools DMG1 DMG2 DMG3 Scratch");
     const QWidget& box = at(my("DMG1.T1"));
     EXPECT_EQ(player.sheet().childAt(box.mapTo(&player.sheet(), QPoint(5, 5))), &box);
+
+    QCoreApplication::processEvents();
+    tabOrder(my("Sheet"));
+    EXPECT_TRUE(at(my("Tools")).isAncestorOf(QApplication::focusWidget())) << "Tab must pass over the covered page";
 }
 
 TEST_P(BothGames, ASkillGoesOnceIntoTheFirstEmptyRowAndBringsItsHint)
