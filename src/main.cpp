@@ -5,8 +5,15 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // A limit on file size is to fail the save, and not to end the program with the character unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(programName);
     QApplication::setDesktopFileName("quorvalin");

@@ -10,6 +10,7 @@
 #include "ui/messages.h"
 #include "ui/work_area.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
 MDI::MDI(Game game, QRandomGenerator& random)
@@ -25,6 +26,15 @@ MDI::MDI(Game game, QRandomGenerator& random)
 
     m_scratch->setStatus(QString("%1. %2 initierad. Välkommen!").arg(programNameAndVersion, m_game.module));
     connect(m_sheet, &Sheet::pictureClicked, this, &MDI::about);
+}
+
+void MDI::changeEvent(QEvent* event)
+{
+    // Some window managers give the keyboard to a window that is clicked even though a dialog blocks it.
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && dialog)
+        dialog->activateWindow();
+    QMainWindow::changeEvent(event);
 }
 
 void MDI::closeEvent(QCloseEvent* event)

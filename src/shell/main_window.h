@@ -20,6 +20,7 @@ signals:
     void leaveRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -8,7 +8,7 @@
 // Index files and field files hold one value each, in the code page and with nothing escaped.
 
 /// Far more than anyone types, and little enough to be shown. Holds for saving too, so that what is saved also opens.
-constexpr qint64 largestValueFile = 4 * 1024 * 1024;
+constexpr qint64 largestValueFile = qint64{1024} * 1024;
 
 /// The text between double quotes, and CR LF.
 QByteArray quotedValue(const QString& text);

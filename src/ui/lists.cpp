@@ -3,11 +3,29 @@
 #include "ui/text_box.h"
 
 #include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+class LineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& cursor) const override
+    {
+        fitToLine(input, cursor);
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 PickList::PickList(QWidget* parent)
     : QComboBox(parent)
 {
     setEditable(true);
+    setFocusPolicy(Qt::StrongFocus);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
     setValidator(new LineValidator(this));
@@ -26,6 +44,11 @@ std::optional<QString> PickList::choice() const
     if (currentText() == m_title)
         return std::nullopt;
     return currentText();
+}
+
+void PickList::wheelEvent(QWheelEvent* event)
+{
+    event->ignore(); // The wheel scrolls the sheet; it must not pick a race on the way.
 }
 
 ListBox::ListBox(QWidget* parent)

@@ -19,6 +19,9 @@ public:
     /// What is picked or typed; nothing while the title shows.
     std::optional<QString> choice() const;
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     QString m_title;
 };

@@ -4,6 +4,20 @@
 
 #include <QMimeData>
 
+#include <algorithm>
+
+namespace {
+
+qsizetype longestWord(const QString& text)
+{
+    qsizetype longest = 0;
+    for (const QStringView word : text.tokenize(u' '))
+        longest = std::max(longest, word.size());
+    return longest;
+}
+
+} // namespace
+
 TextArea::TextArea(QWidget* parent)
     : QPlainTextEdit(parent)
 {
@@ -25,6 +39,9 @@ QString TextArea::text() const
 void TextArea::write(const QString& text)
 {
     const QString fitted = CodePage::fit(text);
+    clear();
+    // The time that Qt takes to wrap a word grows with the square of its length.
+    setWordWrapMode(longestWord(fitted) > 1000 ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(fitted);
     m_written = fitted;
 }

@@ -6,65 +6,23 @@
 
 #include <algorithm>
 
-namespace {
-
-QString asLine(const QString& text)
+void fitToLine(QString& text, int& cursor)
 {
-    return CodePage::fit(text).replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
-}
-
-} // namespace
-
-QValidator::State LineValidator::validate(QString& input, int& cursor) const
-{
-    const QString head = asLine(input.left(cursor));
-    input = head + asLine(input.mid(cursor));
+    const auto asLine = [](const QString& part) {
+        return CodePage::fit(part).replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+    };
+    const QString head = asLine(text.left(cursor));
+    text = head + asLine(text.mid(cursor));
     cursor = static_cast<int>(head.size());
-    return Acceptable;
 }
-
-/// Stands in for QLineEdit's own limit, which cuts the present text when it is set, and counts an accent before it has
-/// been composed with its letter.
-class TextBox::Validator : public LineValidator
-{
-public:
-    explicit Validator(TextBox& box)
-        : LineValidator(&box)
-        , m_box(box)
-    {
-    }
-
-    State validate(QString& input, int& cursor) const override
-    {
-        if (input == m_box.m_settled)
-            return Acceptable;
-        LineValidator::validate(input, cursor);
-
-        // What has just been put in ends at the cursor, and gives way to what was there.
-        const qsizetype room = std::max<qsizetype>(m_box.m_limit, m_box.m_settled.size());
-        const auto excess = static_cast<int>(std::clamp<qsizetype>(input.size() - room, 0, cursor));
-        cursor -= excess;
-        input.remove(cursor, excess);
-        return excess > 0 && input == m_box.m_settled ? Invalid : Acceptable;
-    }
-
-private:
-    const TextBox& m_box;
-};
 
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
     setFrame(false);
-
     setMaxLength(noLimit);
-    setValidator(new Validator(*this));
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (text() != m_settled) {
-            m_settled = text();
-            emit changed(text());
-        }
-    });
+    setAcceptDrops(false); // Text dragged here would leave its source whole and arrive cut.
+    connect(this, &QLineEdit::textChanged, this, &TextBox::settleEdit);
 }
 
 void TextBox::write(const QString& text)
@@ -77,6 +35,38 @@ void TextBox::write(const QString& text)
     if (!hasFocus())
         home(false);
     emit changed(fitted);
+}
+
+// QLineEdit's own limit cuts the present text when it is set, and counts an accent before it has been composed with its
+// letter. A validator that mends the text wipes the undo history.
+void TextBox::settleEdit()
+{
+    if (text() == m_settled)
+        return;
+
+    QString fitted = text();
+    int cursor = cursorPosition();
+    fitToLine(fitted, cursor);
+
+    // What has just been put in ends at the cursor, and gives way to what was there.
+    const qsizetype room = std::max<qsizetype>(m_limit, m_settled.size());
+    const auto excess = static_cast<int>(std::clamp<qsizetype>(fitted.size() - room, 0, cursor));
+    cursor -= excess;
+    fitted.remove(cursor, excess);
+
+    if (fitted != text()) {
+        const QSignalBlocker blocker(this);
+        undo();
+        if (fitted != text()) {
+            selectAll();
+            insert(fitted);
+        }
+        setCursorPosition(cursor);
+    }
+    if (fitted != m_settled) {
+        m_settled = fitted;
+        emit changed(fitted);
+    }
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)

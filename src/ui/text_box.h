@@ -1,19 +1,13 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QValidator>
 
 #include <limits>
 
 constexpr int noLimit = std::numeric_limits<int>::max();
 
-/// Keeps what is typed or pasted to one line of the code page.
-class LineValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& cursor) const override;
-};
+/// Makes what was typed or pasted one line of the code page, and moves the cursor along with it.
+void fitToLine(QString& text, int& cursor);
 
 /// A single line of text in the code page, with a limit on its length. What it shows is what will be saved.
 class TextBox : public QLineEdit
@@ -40,7 +34,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    class Validator;
+    void settleEdit();
 
     int m_limit = noLimit;
     QString m_settled; ///< The text as last announced.

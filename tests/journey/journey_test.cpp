@@ -186,6 +186,22 @@ TEST_F(Journey, OutThroughTheCloseBox)
     EXPECT_EQ(program.awaitExit(), 0);
 }
 
+TEST_F(Journey, PastASaveThatTheSystemCutsShort)
+{
+    std::optional<FileSizeLimit> inherited(3);
+    Program program("C");
+    inherited.reset();
+    choose(program, vyr);
+
+    program.press("alt+a x");
+    program.awaitWindow("Spara");
+    program.press("a Tab Tab Return");
+    program.awaitWindow("Quorvalin");
+    program.press("Return");
+    program.awaitWindow(vyr.title);
+    EXPECT_EQ(snapshot(), Snapshot());
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

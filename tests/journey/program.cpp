@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 constexpr int patience = 60'000;
@@ -35,6 +37,7 @@ Program::Program(const QString& locale)
 {
     setLocale(m_process, locale);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); }); // As a shell would start it.
     m_process.start(PROGRAM, {});
 }
 

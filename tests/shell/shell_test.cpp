@@ -79,6 +79,9 @@ TEST_F(ShellTest, AvslutaAsksFirstAndTheCloseBoxDoesNot)
 {
     choose(0);
     command("Avsluta");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&at("ConfirmBox")));
+    QKeyEvent heldEnter(QEvent::KeyPress, Qt::Key_Return, {}, {}, true);
+    QApplication::sendEvent(at("ConfirmBox").focusWidget(), &heldEnter);
     EXPECT_EQ(answer("Nej"), "Avsluta: Är du säker på att du vill avsluta?");
     EXPECT_EQ(finished.size(), 0);
     command("Avsluta");

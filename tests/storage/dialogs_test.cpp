@@ -126,6 +126,17 @@ TEST(OpenDialog, AMissingFileStopsTheJobAndKeepsWhatWasRead)
     EXPECT_TRUE(status().endsWith("Välkommen!"));
 }
 
+TEST(OpenDialog, AnEndlessWordDoesNotHangTheProgram)
+{
+    Player player(vyrGame());
+    unpackCharacters();
+    const QString word(1'000'000, 'a');
+    put("Jägaren/scratch.qva", '"' + word.toLatin1() + '"');
+    player.open("Jägaren.qvv");
+    at("Scratch").repaint();
+    EXPECT_TRUE(textOf("Scratch.Scratch") == word);
+}
+
 TEST(ConvertDialog, SaysWhetherEverySlotWasConverted)
 {
     const Player player(qelmarkGame());

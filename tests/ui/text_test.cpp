@@ -67,6 +67,18 @@ TEST(TextBox, ShowsAtOnceWhatWillBeSaved)
     EXPECT_EQ(box.text(), "å?€? x");
 }
 
+TEST(TextBox, APasteThatHadToBeMendedCanBeUndone)
+{
+    TextBox box;
+    box.setLimit(6);
+    box.write("Jägare");
+    box.selectAll();
+    paste(box, "ny→\nlång text");
+    EXPECT_EQ(box.text(), "ny? lå");
+    box.undo();
+    EXPECT_EQ(box.text(), "Jägare");
+}
+
 TEST(TextArea, ShowsAtOnceWhatWillBeSavedAndCanUndoIt)
 {
     TextArea area;
@@ -96,6 +108,8 @@ TEST(PickList, NeitherCompletesNorLearnsWhatIsTyped)
     PickList list;
     list.fill("Titel", {"Jakt", "Musik"});
     EXPECT_EQ(list.currentText(), "Titel");
+    QWheelEvent wheel({}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&list, &wheel);
     EXPECT_EQ(list.choice(), std::nullopt);
 
     for (const QString typed : {"Ja", "jakt"}) {
