@@ -89,12 +89,10 @@ void addAttributes(Page& page)
 void addLooks(Page& page)
 {
     Frame& looks = page.frame("Visuellt", {1680, 1440, 1695, 1215}, "Frame2");
-    looks.lines({.left = 720, .width = 855}, {
-                                                 {"Ålder", "ÅlderText", "Label8", "Rollpersonens ålder"},
-                                                 {"Kön", "KönText", "Label9", "Rollpersonens kön"},
-                                                 {"Vikt", "ViktText", "Label10", "Rollspersonens vikt"},
-                                                 {"Längd", "LängdText", "Label11", "Rollpersonens längd"},
-                                             });
+    looks.lines({.left = 720, .width = 855}, {{"Ålder", "ÅlderText", "Label8", "Rollpersonens ålder"},
+                                              {"Kön", "KönText", "Label9", "Rollpersonens kön"},
+                                              {"Vikt", "ViktText", "Label10", "Rollspersonens vikt"},
+                                              {"Längd", "LängdText", "Label11", "Rollpersonens längd"}});
 }
 
 void addOtherValues(Page& page)
@@ -191,34 +189,19 @@ void addDamageAndArmour(Page& page)
         {{"Grundskada", "GrundskadaText", "Label29",
           "Hur mycket skada rollpersonen kan åsamka i närstrid. Detta läggs till till närstridsvapnens skadeverkan."}});
 
+    // clang-format off
     Frame& armour = page.frame("Pansar", {5520, 4440, 3135, 1935}, "Frame12");
     armour.table(armourRows, {
-                                 {.heading = "Pansar",
-                                  .family = "Skydd",
-                                  .label = "SkyddLabel",
-                                  .width = 1215,
-                                  .tip = "Kroppspansartyp rollpersonen bär"},
-                                 {.heading = "SKY",
-                                  .family = "SKY",
-                                  .label = "Label30",
-                                  .left = 1440,
-                                  .width = 375,
-                                  .align = Centred,
-                                  .tip = "Pansarets skyddsvärde"},
-                                 {.heading = "E",
-                                  .family = "E",
-                                  .label = "Label31",
-                                  .left = 1920,
-                                  .width = 255,
-                                  .align = Centred,
-                                  .tip = "Pansarets explosionsvärde"},
-                                 {.heading = "Täcker",
-                                  .family = "Täcker",
-                                  .label = "Label32",
-                                  .left = 2280,
-                                  .width = 735,
-                                  .tip = "Områden pansaret täcker"},
-                             });
+        {.heading = "Pansar", .family = "Skydd", .label = "SkyddLabel", .width = 1215,
+         .tip = "Kroppspansartyp rollpersonen bär"},
+        {.heading = "SKY", .family = "SKY", .label = "Label30", .left = 1440, .width = 375, .align = Centred,
+         .tip = "Pansarets skyddsvärde"},
+        {.heading = "E", .family = "E", .label = "Label31", .left = 1920, .width = 255, .align = Centred,
+         .tip = "Pansarets explosionsvärde"},
+        {.heading = "Täcker", .family = "Täcker", .label = "Label32", .left = 2280, .width = 735,
+         .tip = "Områden pansaret täcker"},
+    });
+    // clang-format on
 }
 
 void addMovement(Page& page)

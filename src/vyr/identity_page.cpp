@@ -146,20 +146,20 @@ void addLoad(Page& page)
 
 void addMeleeWeapons(Page& page)
 {
+    // clang-format off
     Frame& weapons = page.frame("Närstridsvapen", {0, 5400, 9135, 2175});
-    weapons.table(
-        meleeRows,
-        {
-            {.heading = "Närstridsvapen", .family = "NärVapen", .width = 1935},
-            {.heading = "Färdighet", .family = "NärFärd", .left = 2280, .width = 735, .limit = 2, .align = Centred},
-            {.heading = "Fattning", .family = "NärFattn", .left = 3240, .width = 615, .limit = 2, .align = Centred},
-            {.heading = "Hugg", .family = "NärHugg", .left = 4320, .width = 495, .limit = 5, .before = "Ob"},
-            {.heading = "Kross", .family = "NärKross", .left = 5280, .width = 495, .limit = 5, .before = "Ob"},
-            {.heading = "Stick", .family = "NärStick", .left = 6240, .width = 495, .limit = 5, .before = "Ob"},
-            {.heading = "BRYT", .family = "NärBRYT", .left = 7080, .width = 495, .limit = 2, .align = Centred},
-            {.heading = "SI", .family = "NärSI", .left = 7920, .width = 375, .limit = 3, .align = Centred},
-            {.heading = "Vikt", .family = "NärVikt", .left = 8640, .width = 375, .limit = 4, .align = Centred},
-        });
+    weapons.table(meleeRows, {
+        {.heading = "Närstridsvapen", .family = "NärVapen", .width = 1935},
+        {.heading = "Färdighet", .family = "NärFärd", .left = 2280, .width = 735, .limit = 2, .align = Centred},
+        {.heading = "Fattning", .family = "NärFattn", .left = 3240, .width = 615, .limit = 2, .align = Centred},
+        {.heading = "Hugg", .family = "NärHugg", .left = 4320, .width = 495, .limit = 5, .before = "Ob"},
+        {.heading = "Kross", .family = "NärKross", .left = 5280, .width = 495, .limit = 5, .before = "Ob"},
+        {.heading = "Stick", .family = "NärStick", .left = 6240, .width = 495, .limit = 5, .before = "Ob"},
+        {.heading = "BRYT", .family = "NärBRYT", .left = 7080, .width = 495, .limit = 2, .align = Centred},
+        {.heading = "SI", .family = "NärSI", .left = 7920, .width = 375, .limit = 3, .align = Centred},
+        {.heading = "Vikt", .family = "NärVikt", .left = 8640, .width = 375, .limit = 4, .align = Centred},
+    });
+    // clang-format on
 }
 
 } // namespace
