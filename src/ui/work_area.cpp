@@ -13,6 +13,12 @@ WorkArea::WorkArea(QWidget* desk, QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* control) { follow(control); });
 }
 
+WorkArea::~WorkArea()
+{
+    // The focus changes once more as the controls go, which is after this part of the object has gone.
+    qApp->disconnect(this);
+}
+
 // Tab passes over what lies under another page, where typing would change the character unseen.
 bool WorkArea::focusNextPrevChild(bool next)
 {

@@ -10,6 +10,7 @@ class WorkArea : public QScrollArea
 public:
     /// Takes the desk over.
     WorkArea(QWidget* desk, QWidget* parent);
+    ~WorkArea() override;
 
 protected:
     bool focusNextPrevChild(bool next) override;
