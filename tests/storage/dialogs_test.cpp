@@ -133,6 +133,8 @@ TEST(OpenDialog, AnEndlessWordDoesNotHangTheProgram)
     const QString word(1'000'000, 'a');
     put("Jägaren/scratch.qva", '"' + word.toLatin1() + '"');
     player.open("Jägaren.qvv");
+    // Wrapping it as a word would take minutes.
+    ASSERT_EQ(at<TextArea>("Scratch.Scratch").wordWrapMode(), QTextOption::WrapAnywhere);
     at("Scratch").repaint();
     EXPECT_TRUE(textOf("Scratch.Scratch") == word);
 }
