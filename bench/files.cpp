@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int rounds = 31;
@@ -23,14 +26,20 @@ public:
             m_names << QFile::encodeName('/' + row.stem + ".qva");
     }
 
+    /// Each file on disk, and then the folder's names.
     void write(const QByteArray& folder) const
     {
         QDir().mkdir(folder);
         for (const QByteArray& name : m_names) {
             std::FILE* file = std::fopen(QByteArray(folder + name).constData(), "wb");
             std::fputs("\"12\"\r\n", file);
+            std::fflush(file);
+            fsync(fileno(file));
             std::fclose(file);
         }
+        const int handle = open(folder.constData(), O_RDONLY);
+        fsync(handle);
+        close(handle);
     }
 
     void read(const QByteArray& folder) const
@@ -59,23 +68,25 @@ void fill(Character& character, const CharacterFormat& format, const QString& te
 /// Two characters by turns, so that every box changes every time.
 void openACharacter(benchmark::State& state)
 {
+    SystemDisk disk;
     Workbench bench;
     const CharacterFormat format = qelmarkFormat();
     for (const char* name : {"0", "1"}) {
         fill(bench.sheet, format, QString(2, name[0]));
-        saveCharacter(bench.sheet, format, name, quietly);
+        saveCharacter(disk, bench.sheet, format, name, quietly);
     }
     showAndPaint(bench.window);
 
     const PlainFiles plain;
     int round = 0;
     compare(
-        state, 10, [&] { openCharacter(bench.sheet, format, QString::number(round++ % 2), quietly); },
+        state, 10, [&] { openCharacter(disk, bench.sheet, format, QString::number(round++ % 2), quietly); },
         [&] { plain.read("0"); });
 }
 
 void firstSave(benchmark::State& state)
 {
+    SystemDisk disk;
     const Workbench bench;
     const CharacterFormat format = qelmarkFormat();
     fill(bench.sheet, format, "12");
@@ -83,16 +94,17 @@ void firstSave(benchmark::State& state)
     const PlainFiles plain;
     int folder = 0;
     compare(
-        state, 3, [&] { saveCharacter(bench.sheet, format, numbered("first", ++folder), quietly); },
+        state, 3, [&] { saveCharacter(disk, bench.sheet, format, numbered("first", ++folder), quietly); },
         [&] { plain.write("first" + QByteArray::number(++folder)); });
 }
 
 void saveAgainWithTenChanges(benchmark::State& state)
 {
+    SystemDisk disk;
     const Workbench bench;
     const CharacterFormat format = qelmarkFormat();
     fill(bench.sheet, format, "12");
-    saveCharacter(bench.sheet, format, "again", quietly);
+    saveCharacter(disk, bench.sheet, format, "again", quietly);
     const PlainFiles plain;
     plain.write("plain");
 
@@ -100,7 +112,7 @@ void saveAgainWithTenChanges(benchmark::State& state)
     const auto changeAndSave = [&] {
         for (int row = 1; row <= 10; ++row)
             bench.sheet.restore({"QelSheet5", numbered("Utr", row)}, numbered("Sak ", ++round));
-        saveCharacter(bench.sheet, format, "again", quietly);
+        saveCharacter(disk, bench.sheet, format, "again", quietly);
     };
     compare(state, 1, changeAndSave, [&] { plain.write("plain"); });
 }

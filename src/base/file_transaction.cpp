@@ -2,146 +2,323 @@
 
 #include "base/files.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
+#include <QByteArrayList>
 
-#include <algorithm>
-#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <utility>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
-namespace {
 
 namespace fs = std::filesystem;
 
-fs::path native(const QString& path)
-{
-    return path.toStdU16String();
-}
+namespace {
 
-QString temporaryBeside(const QFileInfo& file)
-{
-    return file.path() + "/.quorvalin-" + QString::number(QRandomGenerator::global()->generate64(), 16);
-}
+// Hidden, so that a reader that looks only for its own files passes them by.
+const Path stagingName = ".quorvalin";
+const Path journalName = "journal";
+const Path draftPrefix = ".quorvalin-"; // Beside the file that it is to replace.
 
-/// Unlike QFile::rename(), this replaces the target, and in one step.
-bool moveOver(const QString& from, const QString& to)
-{
-    std::error_code error;
-    fs::rename(native(from), native(to), error);
-    return !error;
-}
+constexpr qint64 largestJournal = qint64{16} * 1024 * 1024;
 
-/// Gives a file a second name, or a copy on disks without hard links.
-bool duplicate(const QString& from, const QString& to)
-{
-    std::error_code error;
-    fs::create_hard_link(native(from), native(to), error);
-    return !error || QFile::copy(from, to);
-}
-
-// Only QSaveFile does this in Qt, and it neither reports a failure nor lets the rename wait for other files.
-bool syncToDisk(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        return false;
 #ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
+QByteArray bytesOf(const Path& path)
+{
+    return QString::fromStdWString(path.native()).toUtf8();
+}
+
+Path pathOf(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).toStdWString();
+}
 #else
-    return fsync(file.handle()) == 0;
+QByteArray bytesOf(const Path& path)
+{
+    return QByteArray::fromStdString(path.native());
+}
+
+Path pathOf(const QByteArray& bytes)
+{
+    return bytes.toStdString();
+}
 #endif
+
+Path prefixed(const char* prefix, const Path& name)
+{
+    return Path(prefix) += name;
+}
+
+/// Where a transaction writes a file, and where it sets the old one aside.
+Path newFile(const Path& name)
+{
+    return prefixed("new-", name);
+}
+
+Path oldFile(const Path& name)
+{
+    return prefixed("old-", name);
+}
+
+Path folderOf(const Path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : Path(".");
+}
+
+bool isPlainName(const Path& name)
+{
+    return !name.empty() && name == name.filename() && name != "." && name != ".." && !bytesOf(name).contains('\n');
+}
+
+enum class Found { Nothing, SameBytes, OldFile };
+
+/// What stands where a file is to go. Throws FileError for what must not be replaced.
+Found inspect(const Path& target, const QByteArray& bytes, fs::perms& permissions)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (!fs::exists(status))
+        return Found::Nothing;
+    if (fs::is_symlink(status))
+        return Found::OldFile;
+    // A rename would pay no heed to the file's own protection, and would replace a folder or a device.
+    if (!fs::is_regular_file(status) || !mayReadAndWrite(target))
+        throw FileError(target);
+    if (readFile(target, bytes.size()) == bytes)
+        return Found::SameBytes;
+    permissions = status.permissions();
+    return Found::OldFile;
+}
+
+struct JournalEntry {
+    Path name;
+    bool replaces;
+};
+
+// A line for each file, and a last line that says the journal is whole.
+const QByteArray journalEnd = "end\n";
+
+QByteArray journalOf(const auto& changes)
+{
+    QByteArray text;
+    for (const auto& change : changes)
+        text += (change.replaces ? "replace " : "create ") + bytesOf(change.name) + '\n';
+    return text + journalEnd;
+}
+
+std::vector<JournalEntry> entriesOf(const QByteArray& journal)
+{
+    std::vector<JournalEntry> entries;
+    for (const QByteArray& line : journal.chopped(journalEnd.size()).split('\n')) {
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArray kind = line.left(blank);
+        const Path name = pathOf(line.mid(blank + 1));
+        if (blank > 0 && (kind == "replace" || kind == "create") && isPlainName(name))
+            entries.push_back({name, kind == "replace"});
+    }
+    return entries;
+}
+
+Path followLinks(Path path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return path;
+        const Path target = fs::read_symlink(path, error);
+        if (error)
+            throw FileError(path);
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    throw FileError(path);
+}
+
+Path draftOf(const Path& target)
+{
+    return target.parent_path() / (Path(draftPrefix) += target.filename());
 }
 
 } // namespace
 
-FileTransaction::~FileTransaction()
+FileTransaction::FileTransaction(Disk& disk, Path folder, Folder missing)
+    : m_disk(disk)
+    , m_folder(std::move(folder))
 {
-    for (auto change = m_changes.crbegin(); change != m_changes.crend(); ++change) {
-        if (!change->moved) {
-            QFile::remove(change->draft);
-            if (change->replaces())
-                QFile::remove(change->backup);
-        } else if (change->replaces()) {
-            moveOver(change->backup, change->target); // Should even this fail, the backup is left to be found.
-        } else {
-            QFile::remove(change->target);
+    recoverFolder(m_disk, m_folder);
+    if (missing == Folder::MadeIfMissing) {
+        try {
+            makeFolders(m_folder);
+        } catch (const FileError&) {
+            forgetNewFolders();
+            throw;
         }
     }
-    while (!m_newFolders.isEmpty())
-        QDir().rmdir(m_newFolders.takeLast());
 }
 
-void FileTransaction::makeFolder(const QString& path)
+FileTransaction::~FileTransaction()
 {
-    const QFileInfo folder(path);
-    if (!folder.exists() && folder.path() != path)
-        makeFolder(folder.path());
-    if (QFileInfo(path).isDir()) // Asked anew: "a/" and "a/." came into being with "a".
+    if (m_committed)
         return;
-    if (!QDir().mkdir(path))
-        throw FileError(path);
-    m_newFolders << path;
+    if (m_staged) {
+        try {
+            recoverFolder(m_disk, m_folder);
+        } catch (const FileError&) {
+            // The journal stays, and the next reader puts the old files back.
+        }
+    }
+    forgetNewFolders();
 }
 
-void FileTransaction::write(const QString& path, const QByteArray& bytes)
+void FileTransaction::makeFolders(const Path& folder)
 {
-    QFileInfo target(path);
-    const bool replaces = target.exists();
-    if (replaces) {
-        if (readFile(path, bytes.size()) == bytes)
-            return;
-        // A rename would pay no heed to the file's own protection, and would replace a link in place of its file.
-        if (!target.isFile() || !target.isReadable() || !target.isWritable())
-            throw FileError(path);
-        target.setFile(target.canonicalFilePath());
-    }
+    std::error_code error;
+    if (fs::is_directory(folder, error))
+        return;
+    if (folder.has_parent_path() && folder.parent_path() != folder)
+        makeFolders(folder.parent_path());
+    if (fs::is_directory(folder, error)) // Asked anew: "a/" came into being with "a".
+        return;
+    if (!m_disk.makeFolder(folder))
+        throw FileError(folder);
+    m_newFolders.push_back(folder);
+}
 
-    QFile draft(temporaryBeside(target));
-    if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        throw FileError(path);
-    m_changes.push_back({.target = target.filePath(),
-                         .draft = draft.fileName(),
-                         .backup = replaces ? temporaryBeside(target) : QString()});
-    if (replaces) {
-        draft.setPermissions(target.permissions());
-        draft.unsetError(); // Some disks have no permissions to keep.
+void FileTransaction::forgetNewFolders()
+{
+    while (!m_newFolders.empty()) {
+        m_disk.remove(m_newFolders.back());
+        m_newFolders.pop_back();
     }
+}
 
-    const bool whole = draft.write(bytes) == bytes.size();
-    draft.close();
-    if (!whole || draft.error() != QFile::NoError)
-        throw FileError(path);
+void FileTransaction::write(const Path& name, const QByteArray& bytes)
+{
+    if (!isPlainName(name))
+        throw std::invalid_argument("Not the plain name of a file: " + name.string());
+
+    const Path target = m_folder / name;
+    fs::perms permissions = fs::perms::unknown;
+    const Found found = inspect(target, bytes, permissions);
+    if (found == Found::SameBytes)
+        return;
+
+    const Path staging = m_folder / stagingName;
+    if (!m_staged) {
+        if (!m_disk.makeFolder(staging))
+            throw FileError(staging);
+        m_staged = true;
+    }
+    const Path draft = staging / newFile(name);
+    if (!m_disk.create(draft, bytes, permissions) || !m_disk.sync(draft))
+        throw FileError(target);
+    m_changes.push_back({name, found == Found::OldFile});
 }
 
 void FileTransaction::commit()
 {
-    // Nothing old is given up until all that is new would survive a power cut.
-    if (std::ranges::any_of(m_changes, &Change::replaces)) {
-        for (const Change& change : m_changes) {
-            if (!syncToDisk(change.draft))
-                throw FileError(change.target);
+    // The names of new folders go on disk before anything in them is counted on.
+    for (const Path& folder : m_newFolders) {
+        if (!m_disk.sync(folderOf(folder)))
+            throw FileError(folder);
+    }
+    if (!m_staged) {
+        m_committed = true;
+        return;
+    }
+
+    const Path staging = m_folder / stagingName;
+    const Path journal = staging / journalName;
+    if (!m_disk.create(journal, journalOf(m_changes)) || !m_disk.sync(journal) || !m_disk.sync(staging)
+        || !m_disk.sync(m_folder))
+        throw FileError(journal);
+
+    for (const Change& change : m_changes) {
+        const Path target = m_folder / change.name;
+        if (change.replaces && !m_disk.move(target, staging / oldFile(change.name)))
+            throw FileError(target);
+        if (!m_disk.move(staging / newFile(change.name), target))
+            throw FileError(target);
+    }
+    if (!m_disk.sync(m_folder) || !m_disk.sync(staging))
+        throw FileError(m_folder);
+
+    // The one step after which the new files stand.
+    if (!m_disk.remove(journal) || !m_disk.sync(staging))
+        throw FileError(journal);
+    m_committed = true;
+    m_disk.removeAll(staging); // Should this fail, the next transaction or reader clears it away.
+}
+
+void recoverFolder(Disk& disk, const Path& folder)
+{
+    const Path staging = folder / stagingName;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(staging, error);
+    if (!fs::exists(status))
+        return;
+
+    const Path journal = staging / journalName;
+    const std::optional<QByteArray> entries =
+        fs::is_directory(status) ? readFile(journal, largestJournal) : std::nullopt;
+    // A journal that is not whole was still being written, and so nothing had been moved yet.
+    if (entries && entries->endsWith(journalEnd)) {
+        for (const auto& [name, replaced] : entriesOf(*entries)) {
+            const Path target = folder / name;
+            const Path old = staging / oldFile(name);
+            // A new file that is no longer in the staging folder has been moved into place.
+            const bool failed = replaced
+                                    ? isPresent(old) && !disk.move(old, target)
+                                    : !isPresent(staging / newFile(name)) && isPresent(target) && !disk.remove(target);
+            if (failed)
+                throw FileError(target);
         }
+        if (!disk.sync(folder) || !disk.remove(journal) || !disk.sync(staging))
+            throw FileError(journal);
     }
+    disk.removeAll(staging); // A link is removed, and not followed. What stays is cleared away next time.
+}
 
-    for (Change& change : m_changes) {
-        if (change.replaces() && !duplicate(change.target, change.backup))
-            throw FileError(change.target);
-        if (!moveOver(change.draft, change.target))
-            throw FileError(change.target);
-        change.moved = true;
-    }
+FileReplacement::FileReplacement(Disk& disk, const Path& target, const QByteArray& bytes, Links links)
+    : m_disk(disk)
+    , m_target(links == Links::Followed ? followLinks(target) : target)
+{
+    discardDraft(m_disk, m_target);
+    fs::perms permissions = fs::perms::unknown;
+    if (inspect(m_target, bytes, permissions) == Found::SameBytes)
+        return;
 
-    m_newFolders.clear();
-    for (const Change& change : std::exchange(m_changes, {})) {
-        if (change.replaces())
-            QFile::remove(change.backup);
+    const Path draft = draftOf(m_target);
+    if (!m_disk.create(draft, bytes, permissions))
+        throw FileError(m_target);
+    if (!m_disk.sync(draft)) {
+        m_disk.remove(draft);
+        throw FileError(m_target);
     }
+    m_draft = draft;
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (!m_draft.empty())
+        m_disk.remove(m_draft);
+}
+
+void FileReplacement::commit()
+{
+    if (m_draft.empty())
+        return;
+    if (!m_disk.move(m_draft, m_target))
+        throw FileError(m_target);
+    m_draft.clear();
+    if (!m_disk.sync(folderOf(m_target)))
+        throw FileError(m_target);
+}
+
+void replaceFile(Disk& disk, const Path& target, const QByteArray& bytes, FileReplacement::Links links)
+{
+    FileReplacement(disk, target, bytes, links).commit();
+}
+
+void discardDraft(Disk& disk, const Path& target)
+{
+    const Path draft = draftOf(target);
+    if (isPresent(draft))
+        disk.remove(draft); // Should this fail, so does the next replacement, which cannot make its draft.
 }

@@ -1,41 +1,81 @@
 #pragma once
 
+#include "base/disk.h"
+
 #include <QByteArray>
-#include <QString>
-#include <QStringList>
 
 #include <vector>
 
-/// Writes a set of files, all or none.
+/// Writes a set of files into one folder, all or none, whenever the program may die or the power fail.
 ///
-/// Each file is first written beside its target under a temporary name, and commit() moves them into place in the order
-/// given. Unless commit() succeeds, the destructor leaves the disk as it was found. If the process dies, every target
-/// is whole, old or new. All failures are thrown as FileError.
+/// Each new file is written, and put on disk, in a hidden folder inside the folder. commit() first puts a journal of
+/// them on disk, then sets each old file aside and moves the new one into its place, and only then, in one step, drops
+/// the journal. Until that step the old files can be had again, and recoverFolder() puts them back: the folder holds
+/// the old set whole or the new set whole, never a mix. All failures are thrown as FileError, and leave the folder as
+/// it was.
 class FileTransaction
 {
 public:
-    FileTransaction() = default;
+    enum class Folder { MustExist, MadeIfMissing };
+
+    /// Recovers the folder first, and makes it and those above it if asked to.
+    FileTransaction(Disk& disk, Path folder, Folder missing = Folder::MustExist);
     ~FileTransaction();
     Q_DISABLE_COPY_MOVE(FileTransaction)
 
-    /// Makes the folder, and those above it, where they are missing.
-    void makeFolder(const QString& path);
-
-    /// A file that already holds these bytes is left alone.
-    void write(const QString& path, const QByteArray& bytes);
+    /// A file of the folder, by its plain name. One that already holds these bytes is left alone. A link is replaced
+    /// by a file of its own, and what it points to is not touched.
+    void write(const Path& name, const QByteArray& bytes);
 
     void commit();
 
 private:
     struct Change {
-        QString target;
-        QString draft;
-        QString backup; ///< Empty if the target is new.
-        bool moved = false;
-
-        bool replaces() const { return !backup.isEmpty(); }
+        Path name;
+        bool replaces;
     };
 
-    QStringList m_newFolders;
+    void makeFolders(const Path& folder);
+    void forgetNewFolders();
+
+    Disk& m_disk;
+    Path m_folder;
+    std::vector<Path> m_newFolders;
     std::vector<Change> m_changes;
+    bool m_staged = false;
+    bool m_committed = false;
 };
+
+/// Puts back what a transaction that died midway in the folder had set aside, and clears away what it left. Whoever
+/// reads the folder's files does this first. Throws FileError if the old files cannot be put back.
+void recoverFolder(Disk& disk, const Path& folder);
+
+/// Replaces one file in one step, so that it is always whole, old or new, and the folder's names are on disk. A file
+/// that already holds the bytes is left alone. An earlier draft of the same file, left by a program that died, is
+/// cleared away. Throws FileError, and has then changed nothing.
+class FileReplacement
+{
+public:
+    enum class Links {
+        Replaced, ///< A link is replaced by a file of its own.
+        Followed, ///< The file that a link leads to is replaced, as if its path had been given.
+    };
+
+    /// Writes the new file beside the target, and on disk.
+    FileReplacement(Disk& disk, const Path& target, const QByteArray& bytes, Links links);
+    ~FileReplacement();
+    Q_DISABLE_COPY_MOVE(FileReplacement)
+
+    /// Moves the new file into place.
+    void commit();
+
+private:
+    Disk& m_disk;
+    Path m_target;
+    Path m_draft; ///< Empty if the target holds the bytes already, or once the draft is in place.
+};
+
+void replaceFile(Disk& disk, const Path& target, const QByteArray& bytes, FileReplacement::Links links);
+
+/// Clears away a draft of the file that a program that died while replacing it left beside it.
+void discardDraft(Disk& disk, const Path& target);

@@ -1,7 +1,8 @@
 #include "base/files.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <fstream>
+
+namespace fs = std::filesystem;
 
 QString pathOf(QString name)
 {
@@ -10,18 +11,19 @@ QString pathOf(QString name)
     return name.startsWith(':') ? "./" + name : name;
 }
 
-std::optional<QByteArray> readFile(const QString& path, qint64 sizeLimit)
+std::optional<QByteArray> readFile(const Path& path, qint64 sizeLimit)
 {
     // Asked before opening: a pipe or a device might never answer.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > sizeLimit)
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > static_cast<std::uintmax_t>(sizeLimit))
         return std::nullopt;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
-    QByteArray bytes = file.read(info.size());
-    if (bytes.size() != info.size())
+    std::ifstream file(path, std::ios::binary);
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (!file.read(bytes.data(), bytes.size()))
         return std::nullopt;
     return bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/disk.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,8 +12,8 @@
 class FileError : public std::runtime_error
 {
 public:
-    explicit FileError(const QString& path)
-        : std::runtime_error(path.toStdString())
+    explicit FileError(const Path& path)
+        : std::runtime_error(path.string())
     {
     }
 };
@@ -20,4 +22,4 @@ public:
 QString pathOf(QString name);
 
 /// The whole file, or nothing if it is missing, unreadable, larger than the limit, or no plain file.
-std::optional<QByteArray> readFile(const QString& path, qint64 sizeLimit);
+std::optional<QByteArray> readFile(const Path& path, qint64 sizeLimit);

@@ -8,10 +8,10 @@ using namespace std::chrono_literals;
 void ExportDialog::writeFile(const QString& name, const QString& form, const std::function<QByteArray()>& render)
 {
     try {
-        FileTransaction file;
-        file.write(pathOf(name), render());
-        file.commit();
-    } catch (const std::exception&) {
+        SystemDisk disk;
+        // The name is where the player wants the file, so a link there is written through.
+        replaceFile(disk, toPath(pathOf(name)), render(), FileReplacement::Links::Followed);
+    } catch (const FileError&) {
         fail("Fel uppstod när karaktär skulle sparas. Disken kan vara full.", [this] { accept(); });
         return;
     }

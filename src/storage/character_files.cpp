@@ -8,18 +8,22 @@
 
 namespace {
 
-/// Visits each row with the path of its file, and reports the steps that fall between them.
-void walkFiles(const Walk& walk, const QString& folder, const ProgressReport& progress,
-               const std::function<void(const FieldRow&, const QString& path)>& visit)
+/// Visits each row, and reports the steps that fall between them.
+void walkFiles(const Walk& walk, const ProgressReport& progress, const std::function<void(const FieldRow&)>& visit)
 {
     int done = 0;
     int percent = 0;
     for (const FieldRow& row : walk.table.rows()) {
         if (percent < walk.steps.size() && walk.steps[percent] == done)
             progress(++percent);
-        visit(row, pathOf(folder) + '/' + row.stem + ".qva");
+        visit(row);
         ++done;
     }
+}
+
+QString fileNameOf(const FieldRow& row)
+{
+    return row.stem + ".qva";
 }
 
 QByteArray bytesOf(const FieldRow& row, const Character& character)
@@ -41,36 +45,44 @@ void setTicks(const FieldRow& row, const QStringList& ticked, Character& charact
 
 } // namespace
 
-void saveCharacter(const Character& character, const CharacterFormat& format, const QString& name,
+void saveCharacter(Disk& disk, const Character& character, const CharacterFormat& format, const QString& name,
                    const ProgressReport& progress)
 {
-    FileTransaction files;
-    files.makeFolder(pathOf(name));
-    walkFiles(format.saving, name, progress, [&](const FieldRow& row, const QString& path) {
+    const QString folder = pathOf(name);
+    FileTransaction files(disk, toPath(folder), FileTransaction::Folder::MadeIfMissing);
+    walkFiles(format.saving, progress, [&](const FieldRow& row) {
         const QByteArray bytes = bytesOf(row, character);
+        const Path file = toPath(fileNameOf(row));
         if (bytes.size() > largestValueFile)
-            throw FileError(path);
-        files.write(path, bytes);
+            throw FileError(file);
+        files.write(file, bytes);
     });
-    // Last, so that no index ever names a folder that is not complete.
-    files.write(pathOf(name) + format.extension, quotedValue(name));
+    // Written before the folder's files stand, and put in place after them, so that no index ever names a folder
+    // that is not complete.
+    FileReplacement index(disk, toPath(folder + format.extension), quotedValue(name), FileReplacement::Links::Replaced);
     files.commit();
+    index.commit();
     progress(100);
 }
 
-void openCharacter(Character& character, const CharacterFormat& format, const QString& folder,
+void openCharacter(Disk& disk, Character& character, const CharacterFormat& format, const QString& folder,
                    const ProgressReport& progress)
 {
+    // What a save that was cut short left behind, before anything is read.
+    recoverFolder(disk, toPath(pathOf(folder)));
+    discardDraft(disk, toPath(pathOf(folder) + format.extension));
+
     for (const FieldRow& row : format.opening.table.rows()) {
         if (!row.isText())
             setTicks(row, {}, character);
     }
 
-    walkFiles(format.opening, folder, progress, [&](const FieldRow& row, const QString& path) {
+    walkFiles(format.opening, progress, [&](const FieldRow& row) {
+        const QString path = pathOf(folder) + '/' + fileNameOf(row);
         const std::optional<QString> value = readValue(path);
         if (row.isText()) {
             if (!value)
-                throw FileError(path);
+                throw FileError(toPath(path));
             character.restore({row.page, row.controls.first()}, *value);
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/disk.h"
 #include "sheet/character.h"
 #include "storage/field_table.h"
 
@@ -10,11 +11,13 @@
 /// Told each step from 1 to 100. The last comes only when the job has succeeded.
 using ProgressReport = std::function<void(int percent)>;
 
-/// Writes the folder and the index file of that name. Throws FileError, and has then changed nothing on disk.
-void saveCharacter(const Character& character, const CharacterFormat& format, const QString& name,
+/// Writes the folder and the index file of that name. Throws FileError, and has then changed nothing on disk. Once
+/// it returns, all is on disk; should the program die before, the next open finds the old character or the new one
+/// whole.
+void saveCharacter(Disk& disk, const Character& character, const CharacterFormat& format, const QString& name,
                    const ProgressReport& progress);
 
-/// Throws FileError at the first text file that gives no value. What was read before it stays on the sheet: that is
-/// the only way to rescue a damaged character.
-void openCharacter(Character& character, const CharacterFormat& format, const QString& folder,
+/// First completes what a save that died left undone. Throws FileError at the first text file that gives no value.
+/// What was read before it stays on the sheet: that is the only way to rescue a damaged character.
+void openCharacter(Disk& disk, Character& character, const CharacterFormat& format, const QString& folder,
                    const ProgressReport& progress);

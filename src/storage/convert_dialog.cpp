@@ -13,7 +13,8 @@
                   .height = 840,
                   .wraps = true});
     connect(&body().button("Command1", "Överför", {1440, 1080, 1455, 375}), &Button::clicked, this, [this] {
-        emit reported(convertOldSlots() ? "Gamla slots överförda" : saveFailedStatus);
+        SystemDisk disk;
+        emit reported(convertOldSlots(disk) ? "Gamla slots överförda" : saveFailedStatus);
         accept();
     });
 }

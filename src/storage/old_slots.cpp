@@ -16,7 +16,7 @@ QString asFileName(QString name)
     return name.replace(forbidden, "_");
 }
 
-bool convert(const QString& slot, const QString& extension)
+bool convert(Disk& disk, const QString& slot, const QString& extension)
 {
     const std::optional<QString> name = readValue(slot + "/namn.qva");
     if (!name)
@@ -27,9 +27,7 @@ bool convert(const QString& slot, const QString& extension)
         if (readIndex(index).value_or(slot) != slot)
             continue; // It is another character's.
         try {
-            FileTransaction file;
-            file.write(index, quotedValue(slot));
-            file.commit();
+            replaceFile(disk, toPath(index), quotedValue(slot), FileReplacement::Links::Replaced);
             return true;
         } catch (const FileError&) {
             return false;
@@ -40,13 +38,13 @@ bool convert(const QString& slot, const QString& extension)
 
 } // namespace
 
-bool convertOldSlots()
+bool convertOldSlots(Disk& disk)
 {
     bool allWritten = true;
     for (const auto& [game, extension] :
          {std::pair{"vyr", vyrFormat().extension}, {"qel", qelmarkFormat().extension}}) {
         for (int slot = 1; slot <= 3; ++slot)
-            allWritten &= convert(game + QString::number(slot), extension);
+            allWritten &= convert(disk, game + QString::number(slot), extension);
     }
     return allWritten;
 }

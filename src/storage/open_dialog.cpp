@@ -1,5 +1,6 @@
 #include "storage/open_dialog.h"
 
+#include "base/files.h"
 #include "base/sorting.h"
 #include "storage/character_files.h"
 #include "storage/value_file.h"
@@ -49,8 +50,9 @@ void Öppna::start(const QString& indexFile)
 void Öppna::runJob()
 {
     try {
-        openCharacter(m_character, m_format, m_folder, [this](int percent) { m_progress.show(percent); });
-    } catch (const std::exception&) {
+        SystemDisk disk;
+        openCharacter(disk, m_character, m_format, m_folder, [this](int percent) { m_progress.show(percent); });
+    } catch (const FileError&) {
         fail();
         return;
     }

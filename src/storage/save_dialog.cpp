@@ -1,5 +1,6 @@
 #include "storage/save_dialog.h"
 
+#include "base/files.h"
 #include "storage/character_files.h"
 
 using namespace std::chrono_literals;
@@ -38,8 +39,9 @@ void Sparaqvx::runJob()
 {
     m_jobHasRun = true;
     try {
-        saveCharacter(m_character, m_format, m_folder, [this](int percent) { m_progress.show(percent); });
-    } catch (const std::exception&) {
+        SystemDisk disk;
+        saveCharacter(disk, m_character, m_format, m_folder, [this](int percent) { m_progress.show(percent); });
+    } catch (const FileError&) {
         fail("Fel uppstod när karaktär skulle sparas. Disken är troligtvis full.", [this] { m_closeTimer.start(); });
         return;
     }

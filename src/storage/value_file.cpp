@@ -17,7 +17,7 @@ QByteArray wordValue(const QString& word)
 
 std::optional<QString> readValue(const QString& path)
 {
-    const std::optional<QByteArray> bytes = readFile(path, largestValueFile);
+    const std::optional<QByteArray> bytes = readFile(toPath(path), largestValueFile);
     if (!bytes || bytes->isEmpty())
         return std::nullopt;
 

@@ -2,68 +2,152 @@
 
 #include "base/files.h"
 #include "support/disk.h"
+#include "support/test_disk.h"
 
 #include <sys/stat.h>
 
+namespace {
+
 class FileTransactionTest : public testing::Test
 {
+protected:
+    TestDisk disk;
+
+private:
     EmptyDirectory m_directory;
 };
 
+/// Puts back exactly what a snapshot holds, hidden files too.
+void restore(const Snapshot& folder)
+{
+    std::filesystem::remove_all("f");
+    for (const auto& [path, bytes] : folder.asKeyValueRange()) {
+        if (bytes == "(folder)")
+            QDir().mkpath(path);
+        else
+            put(path, bytes);
+    }
+}
+
+} // namespace
+
 TEST_F(FileTransactionTest, NothingShowsUntilTheCommit)
 {
-    put("old", "1");
+    put("a/old", "1");
     const Snapshot before = snapshot();
     for (const bool commit : {false, true}) {
         EXPECT_EQ(snapshot(), before);
-        FileTransaction files;
-        files.makeFolder("a/b/");
-        files.write("a/b/new", "2");
-        files.write("old", "3");
-        EXPECT_EQ(contents("old"), "1");
-        if (commit)
+        FileTransaction files(disk, "a/b/", FileTransaction::Folder::MadeIfMissing);
+        files.write("new", "2");
+        FileTransaction old(disk, "a");
+        old.write("old", "3");
+        EXPECT_EQ(contents("a/old"), "1");
+        if (commit) {
             files.commit();
+            old.commit();
+        }
     }
-    EXPECT_EQ(snapshot(), (Snapshot{{"a", "(folder)"}, {"a/b", "(folder)"}, {"a/b/new", "2"}, {"old", "3"}}));
+    EXPECT_EQ(snapshot(), (Snapshot{{"a", "(folder)"}, {"a/b", "(folder)"}, {"a/b/new", "2"}, {"a/old", "3"}}));
 }
 
 TEST_F(FileTransactionTest, AFailedMoveTakesBackThoseBeforeIt)
 {
-    put("old", "1");
+    put("f/old", "1");
     {
-        FileTransaction files;
+        FileTransaction files(disk, "f");
         files.write("old", "2");
         files.write("new", "3");
         files.write("last", "4");
-        QDir().mkdir("last");
+        QDir().mkdir("f/last");
         EXPECT_THROW(files.commit(), FileError);
     }
-    EXPECT_EQ(snapshot(), (Snapshot{{"last", "(folder)"}, {"old", "1"}}));
+    EXPECT_EQ(snapshot(), (Snapshot{{"f", "(folder)"}, {"f/last", "(folder)"}, {"f/old", "1"}}));
 }
 
-TEST_F(FileTransactionTest, KeepsLinksPermissionsAndUnchangedFiles)
+// The save and the recovery after it are each stopped after every step in turn.
+TEST_F(FileTransactionTest, StoppedAnywhereEvenWhileRecoveringTheFolderHoldsTheOldFilesOrTheNew)
+{
+    const Snapshot old{{"f", "(folder)"}, {"f/a", "1"}, {"f/b", "1"}};
+    const Snapshot all{{"f", "(folder)"}, {"f/a", "2"}, {"f/b", "2"}, {"f/c", "2"}};
+    bool saved = false;
+    for (qsizetype saveSteps = 0; !saved; ++saveSteps) {
+        restore(old);
+        TestDisk dying;
+        dying.stopAfter(saveSteps);
+        try {
+            FileTransaction files(dying, "f");
+            for (const char* name : {"a", "b", "c"})
+                files.write(name, "2");
+            files.commit();
+        } catch (const FileError&) {
+        }
+        saved = !dying.hasStopped();
+        const Snapshot stopped = snapshot();
+
+        bool recovered = false;
+        for (qsizetype recoverySteps = 0; !recovered; ++recoverySteps) {
+            restore(stopped);
+            TestDisk dyingAgain;
+            dyingAgain.stopAfter(recoverySteps);
+            try {
+                recoverFolder(dyingAgain, "f");
+            } catch (const FileError&) {
+            }
+            recovered = !dyingAgain.hasStopped();
+            recoverFolder(disk, "f");
+            const Snapshot after = snapshot();
+            ASSERT_TRUE(after == old || after == all)
+                << saveSteps << " and " << recoverySteps << ": " << after.keys().join(' ');
+            if (saved)
+                ASSERT_EQ(after, all);
+        }
+    }
+}
+
+TEST_F(FileTransactionTest, ALinkIsReplacedByAFileUnlessItIsToBeFollowed)
+{
+    put("elsewhere/private", "2");
+    QFile::setPermissions("elsewhere/private", QFile::ReadOwner | QFile::WriteOwner);
+    QDir().mkdir("f");
+    QFile::link("../elsewhere/private", "f/field");
+    QFile::link("elsewhere/private", "index");
+    QFile::link("elsewhere/private", "export");
+
+    FileTransaction files(disk, "f");
+    files.write("field", "3");
+    files.commit();
+    replaceFile(disk, "index", "2", FileReplacement::Links::Replaced); // Even with the bytes of what it leads to.
+    EXPECT_EQ(contents("elsewhere/private"), "2");
+    for (const char* replaced : {"f/field", "index"})
+        EXPECT_FALSE(QFileInfo(replaced).isSymLink()) << replaced;
+    EXPECT_EQ(contents("f/field"), "3");
+
+    replaceFile(disk, "export", "4", FileReplacement::Links::Followed);
+    EXPECT_TRUE(QFileInfo("export").isSymLink());
+    EXPECT_EQ(contents("elsewhere/private"), "4");
+    EXPECT_FALSE(QFile::permissions("elsewhere/private").testFlag(QFile::ReadOther));
+    EXPECT_EQ(snapshot().keys(), QStringList({"elsewhere", "elsewhere/private", "export", "f", "f/field", "index"}));
+}
+
+TEST_F(FileTransactionTest, AFileThatHoldsTheBytesAlreadyIsLeftAlone)
 {
     const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(1'000'000'000);
-    put("same", "1");
-    QFile same("same");
+    put("f/same", "1");
+    QFile same("f/same");
     ASSERT_TRUE(same.open(QIODevice::ReadWrite) && same.setFileTime(longAgo, QFile::FileModificationTime));
-    put("private", "2");
-    QFile::setPermissions("private", QFile::ReadOwner | QFile::WriteOwner);
-    QFile::link("private", "link");
 
-    FileTransaction files;
+    FileTransaction files(disk, "f");
     files.write("same", "1");
-    files.write("link", "3");
     files.commit();
-
-    EXPECT_EQ(QFileInfo("same").lastModified(), longAgo);
-    EXPECT_EQ(contents("private"), "3");
-    EXPECT_FALSE(QFile::permissions("private").testFlag(QFile::ReadOther));
+    replaceFile(disk, "f/same", "1", FileReplacement::Links::Replaced);
+    EXPECT_EQ(QFileInfo("f/same").lastModified(), longAgo);
+    EXPECT_EQ(disk.steps, QStringList());
 }
 
 TEST_F(FileTransactionTest, APipeIsNeitherReadNorReplaced)
 {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
     EXPECT_EQ(readFile("pipe", 100), std::nullopt);
-    EXPECT_THROW(FileTransaction().write("pipe", "1"), FileError);
+    EXPECT_THROW(replaceFile(disk, "pipe", "1", FileReplacement::Links::Followed), FileError);
+    EXPECT_THROW(FileTransaction(disk, ".").write("pipe", "1"), FileError);
 }

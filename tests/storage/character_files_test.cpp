@@ -1,16 +1,22 @@
 #include "storage/character_files.h"
 
+#include "base/file_transaction.h"
 #include "base/files.h"
 #include "storage/old_slots.h"
 #include "storage/value_file.h"
 #include "support/disk.h"
 #include "support/paper_character.h"
+#include "support/test_disk.h"
 
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSet>
 
 #include <csignal>
 #include <numeric>
+#include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,19 +26,76 @@ void quietly(int) {}
 
 class Storage : public testing::Test
 {
+protected:
+    TestDisk disk;
+
+private:
     EmptyDirectory m_directory;
 };
 
 class EitherFormat : public Storage, public testing::WithParamInterface<CharacterFormat (*)()>
 {
 protected:
-    void save(const QString& everyText, const QString& name = "Kalle", const ProgressReport& progress = quietly) const
+    void save(const QString& everyText, const QString& name = "Kalle", const ProgressReport& progress = quietly)
     {
-        saveCharacter(PaperCharacter({}, everyText), format, name, progress);
+        saveCharacter(disk, PaperCharacter({}, everyText), format, name, progress);
+    }
+
+    /// The text that every text field of the character opens with, or "(a mix)".
+    QString everyText(const QString& name = "Kalle")
+    {
+        PaperCharacter character({});
+        openCharacter(disk, character, format, name, quietly);
+        QSet<QString> texts;
+        for (const FieldRow& row : format.opening.table.rows()) {
+            if (row.isText())
+                texts << character.text({row.page, row.controls.first()});
+        }
+        return texts.size() == 1 ? *texts.begin() : "(a mix)";
     }
 
     const CharacterFormat format = GetParam()();
 };
+
+/// Whatever a save put beside the character's files and left, in its folder or beside it.
+QString leftBehind()
+{
+    const QStringList paths = snapshot().keys();
+    const auto left = std::ranges::find_if(paths, [](const QString& path) { return path.contains(".quorvalin"); });
+    return left == paths.end() ? QString() : "left " + *left;
+}
+
+/// Runs the rounds from 0 to the last, spread over processes that each begin in a folder of their own with `setUp`. A
+/// round says what went wrong, or nothing.
+void spreadOverProcesses(qsizetype last, const std::function<void()>& setUp,
+                         const std::function<QString(qsizetype round)>& round)
+{
+    const int processes = 8;
+    std::vector<pid_t> children;
+    for (int process = 0; process < processes; ++process) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const QString folder = QString::number(process);
+            QDir().mkdir(folder);
+            QDir::setCurrent(folder);
+            setUp();
+            for (qsizetype next = process; next <= last; next += processes) {
+                if (const QString failure = round(next); !failure.isEmpty()) {
+                    std::fprintf(stderr, "Round %lld of %lld: %s\n", qlonglong(next), qlonglong(last),
+                                 qPrintable(failure));
+                    _exit(1);
+                }
+            }
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+}
 
 } // namespace
 
@@ -68,7 +131,7 @@ TEST_P(EitherFormat, BothJobsTakeEveryStepOnceAndInOrder)
 
     save("a", "Kalle", note);
     PaperCharacter character({});
-    openCharacter(character, format, "Kalle", note);
+    openCharacter(disk, character, format, "Kalle", note);
     EXPECT_EQ(steps, all + all);
 }
 
@@ -106,7 +169,7 @@ TEST_P(EitherFormat, AFullDiskLeavesNoTrace)
     character.restore({last.page, last.controls.first()}, QString(5000, 'x'));
     for (const char* name : {"Kalle", "nya/Olle"}) {
         const FileSizeLimit full(4096);
-        EXPECT_THROW(saveCharacter(character, format, name, quietly), FileError);
+        EXPECT_THROW(saveCharacter(disk, character, format, name, quietly), FileError);
     }
     EXPECT_EQ(snapshot(), before);
 }
@@ -117,27 +180,179 @@ TEST_P(EitherFormat, WhatIsTooLargeToOpenIsNotSaved)
     EXPECT_EQ(snapshot(), Snapshot());
 }
 
-TEST_P(EitherFormat, KilledWhileFilesAreBeingMovedItStillOpens)
+// As if the program died after each step in turn.
+TEST_P(EitherFormat, StoppedAfterAnyStepOverAnEarlierSaveItOpensOldOrNewWholeAndLeavesNothing)
 {
     save("old");
-    const pid_t saver = fork();
-    if (saver == 0) {
-        save("new");
-        _exit(0);
-    }
-    const QDeadlineTimer patience(120'000);
-    while (contents("Kalle/namn.qva") != "\"new\"\r\n")
-        ASSERT_FALSE(patience.hasExpired());
-    kill(saver, SIGKILL);
-    waitpid(saver, nullptr, 0);
+    TestDisk counting;
+    saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
 
-    PaperCharacter character({});
-    openCharacter(character, format, "Kalle", quietly);
-    for (const FieldRow& row : format.opening.table.rows()) {
-        if (row.isText()) {
-            EXPECT_THAT(character.text({row.page, row.controls.first()}), testing::AnyOf("old", "new"));
+    QString from = "old";
+    spreadOverProcesses(
+        counting.steps.size(), [&] { save(from); },
+        [&](qsizetype steps) -> QString {
+            const QString to = from == "new" ? "old" : "new";
+            TestDisk dying;
+            dying.stopAfter(steps);
+            try {
+                saveCharacter(dying, PaperCharacter({}, to), format, "Kalle", quietly);
+            } catch (const FileError&) {
+            }
+            const QString found = everyText();
+            if (found != to && (found != from || !dying.hasStopped()))
+                return "opened " + found;
+            from = found;
+            return leftBehind();
+        });
+}
+
+TEST_P(EitherFormat, StoppedAfterAnyStepOfAFirstSaveItOpensOnceItIsWhole)
+{
+    TestDisk counting;
+    saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
+
+    const QString index = "Kalle" + format.extension;
+    spreadOverProcesses(
+        counting.steps.size(), [] {},
+        [&](qsizetype steps) -> QString {
+            TestDisk dying;
+            dying.stopAfter(steps);
+            try {
+                saveCharacter(dying, PaperCharacter({}, "new"), format, "Kalle", quietly);
+            } catch (const FileError&) {
+            }
+            // Without an earlier save, there is nothing to open until the index stands.
+            QString failure;
+            if (!QFileInfo::exists(index))
+                failure = dying.hasStopped() ? QString() : "no index";
+            else if (const QString found = everyText(); found != "new")
+                failure = "opened " + found;
+            else
+                failure = leftBehind();
+            std::filesystem::remove_all("Kalle");
+            QFile::remove(index);
+            return failure;
+        });
+}
+
+TEST_P(EitherFormat, KilledAtRandomMomentsItOpensOldOrNewWhole)
+{
+    QElapsedTimer clock;
+    clock.start();
+    save("old");
+    const qint64 saveTime = clock.nsecsElapsed();
+
+    QRandomGenerator random(20261229);
+    QString from = "old";
+    for (int round = 0; round < 40; ++round) {
+        const QString to = from == "old" ? "new" : "old";
+        const pid_t saver = fork();
+        if (saver == 0) {
+            saveCharacter(disk, PaperCharacter({}, to), format, "Kalle", quietly);
+            _exit(0);
+        }
+        const auto moment = std::chrono::nanoseconds(random.bounded(saveTime * 5 / 4));
+        std::this_thread::sleep_for(moment);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const QString found = everyText();
+        ASSERT_TRUE(found == from || found == to) << "after " << moment.count() << " ns: " << found;
+        from = found;
+    }
+    save("last");
+    EXPECT_EQ(leftBehind(), "");
+}
+
+TEST_P(EitherFormat, LinksInTheFolderAreReplacedAndWhatTheyLeadToIsLeftAlone)
+{
+    save("old");
+    const QString index = "Kalle" + format.extension;
+    put("elsewhere/field", "\"new\"\r\n"); // What the save writes: still no reason to write through the link.
+    put("elsewhere/index", "precious");
+    ASSERT_TRUE(QFile::remove("Kalle/namn.qva") && QFile::link("../elsewhere/field", "Kalle/namn.qva"));
+    ASSERT_TRUE(QFile::remove(index) && QFile::link("elsewhere/index", index));
+
+    save("new");
+    EXPECT_EQ(contents("elsewhere/field"), "\"new\"\r\n");
+    EXPECT_EQ(contents("elsewhere/index"), "precious");
+    for (const QString& file : {QString("Kalle/namn.qva"), index})
+        EXPECT_FALSE(QFileInfo(file).isSymLink()) << file;
+    EXPECT_EQ(everyText(), "new");
+    EXPECT_EQ(leftBehind(), "");
+
+    // A character folder that is a link is used as a folder.
+    ASSERT_TRUE(QFile::rename("Kalle", "elsewhere/Kalle") && QFile::link("elsewhere/Kalle", "Kalle"));
+    save("again");
+    EXPECT_TRUE(QFileInfo("Kalle").isSymLink());
+    EXPECT_EQ(contents("elsewhere/Kalle/namn.qva"), "\"again\"\r\n");
+    EXPECT_EQ(everyText(), "again");
+}
+
+// By the time a job returns, and so before it says that it succeeded.
+TEST_F(Storage, ASaveAnExportAndAConversionPutWhatTheyWroteOnDiskBeforeTheyReturn)
+{
+    const auto fieldFiles = [format = vyrFormat()] {
+        QStringList files; // Each changes between the two saves.
+        for (const FieldRow& row : format.saving.table.rows()) {
+            if (row.isText())
+                files << "Kalle/" + row.stem + ".qva";
+        }
+        return files;
+    }();
+    put("vyr1/namn.qva", "\"Olle\"\r\n");
+    put("exports/Kalle.txt", "old");
+    QFile::link("exports/Kalle.txt", "Kalle.txt");
+
+    const std::tuple<const char*, std::function<void()>, QStringList> jobs[] = {
+        {"first save", [&] { saveCharacter(disk, PaperCharacter("Vyr", "a"), vyrFormat(), "Kalle", quietly); },
+         fieldFiles + QStringList{"Kalle.qvv"}},
+        {"save again", [&] { saveCharacter(disk, PaperCharacter("Vyr", "b"), vyrFormat(), "Kalle", quietly); },
+         fieldFiles},
+        {"export",
+         [&] { replaceFile(disk, "Kalle.txt", "new", FileReplacement::Links::Followed); },
+         {"exports/Kalle.txt"}},
+        {"conversion", [&] { EXPECT_TRUE(convertOldSlots(disk)); }, {"Olle.qvv"}},
+    };
+    for (const auto& [job, run, files] : jobs) {
+        disk.steps.clear();
+        run();
+        const QStringList& steps = disk.steps;
+        const auto indexOf = [&](const QString& step, qsizetype from = 0) { return steps.indexOf(step, from); };
+        for (const QString& file : files) {
+            const auto move = std::ranges::find_if(
+                steps, [&](const QString& step) { return step.startsWith("move ") && step.endsWith(' ' + file); });
+            ASSERT_NE(move, steps.end()) << job << ": " << file;
+            const qsizetype moved = move - steps.begin();
+            const QString draft = move->section(' ', 1, 1);
+            const qsizetype synced = indexOf("sync " + draft, indexOf("create " + draft));
+            EXPECT_TRUE(synced >= 0 && synced < moved) << job << ": " << draft;
+            EXPECT_GT(indexOf("sync " + QFileInfo(file).path(), moved), moved) << job << ": " << file;
+        }
+        for (const QString& step : steps) {
+            if (step.startsWith("makeFolder "))
+                EXPECT_GE(indexOf("sync " + QFileInfo(step.section(' ', 1)).path()), 0) << job << ": " << step;
         }
     }
+    EXPECT_EQ(contents("exports/Kalle.txt"), "new");
+}
+
+// Under LANG=C too: the folder is never named by the program, only the files in it.
+TEST_F(Storage, AFolderNamedInBytesThatAreNoTextStillTakesEverySave)
+{
+    ASSERT_EQ(mkdir("j\xf6rgen", 0700), 0);
+    ASSERT_EQ(chdir("j\xf6rgen"), 0);
+    for (const char* text : {"first", "second"}) {
+        saveCharacter(disk, PaperCharacter("Vyr", text), vyrFormat(), "Kalle", quietly);
+        for (const char* file : {"Kalle.txt", "Kalle.html"})
+            replaceFile(disk, file, text, FileReplacement::Links::Followed);
+    }
+    PaperCharacter character("Vyr");
+    openCharacter(disk, character, vyrFormat(), "Kalle", quietly);
+    EXPECT_EQ(character.text({"VyrSheet", "NamnText"}), "second");
+    EXPECT_EQ(contents("Kalle.html"), "second");
+    ASSERT_EQ(chdir(".."), 0);
+    std::filesystem::remove_all("j\xf6rgen"); // QTemporaryDir could not: it spells the name through UTF-8.
 }
 
 TEST_F(Storage, ANameIsOnlyEverAName)
@@ -146,13 +361,13 @@ TEST_F(Storage, ANameIsOnlyEverAName)
         {"Räv & 50%", "Räv & 50%"}, {"a;$(b)", "a;$(b)"}, {":a", ":a"}, {" ", " "}, {"grupp\\Kalle", "grupp/Kalle"}};
     for (const auto& [name, folder] : names) {
         const EmptyDirectory directory;
-        saveCharacter(PaperCharacter("Vyr"), vyrFormat(), name, quietly);
+        saveCharacter(disk, PaperCharacter("Vyr"), vyrFormat(), name, quietly);
         EXPECT_EQ(snapshot("./" + folder).size(), 344) << name;
         EXPECT_EQ(snapshot().size(), 344 + 2 + folder.count('/')) << name;
         EXPECT_EQ(readIndex("./" + folder + ".qvv"), name);
 
         PaperCharacter character("Vyr");
-        EXPECT_NO_THROW(openCharacter(character, vyrFormat(), name, quietly));
+        EXPECT_NO_THROW(openCharacter(disk, character, vyrFormat(), name, quietly));
     }
 }
 
@@ -169,7 +384,7 @@ TEST_F(Storage, EachHandHasItsWordAndAnyOtherTicksNothing)
     const auto ticksAfterOpening = [&] {
         PaperCharacter character("Vyr");
         character.setTicked({"VyrSheet", "AmbiCheck"}, true);
-        openCharacter(character, vyrFormat(), "a", quietly);
+        openCharacter(disk, character, vyrFormat(), "a", quietly);
         QStringList ticked = boxes;
         ticked.removeIf([&](const QString& box) { return !character.isTicked({"VyrSheet", box}); });
         return ticked;
@@ -179,7 +394,7 @@ TEST_F(Storage, EachHandHasItsWordAndAnyOtherTicksNothing)
         PaperCharacter character("Vyr");
         for (const QString& box : ticked)
             character.setTicked({"VyrSheet", box}, true);
-        saveCharacter(character, vyrFormat(), "a", quietly);
+        saveCharacter(disk, character, vyrFormat(), "a", quietly);
         EXPECT_EQ(contents("a/vapenarm.qva"), bytes);
         EXPECT_EQ(ticksAfterOpening(), ticked);
     }
@@ -205,7 +420,7 @@ TEST_F(Storage, OldSlotsGetIndexFilesWithoutHarmingOthers)
                      {".qvq", "\"qel2\"\r\n"},
                      {"Kalle.qvq", "\"qel3\"\r\n"}});
     for (int run = 0; run < 2; ++run) {
-        EXPECT_TRUE(convertOldSlots());
+        EXPECT_TRUE(convertOldSlots(disk));
         EXPECT_EQ(snapshot(), expected);
     }
 }
