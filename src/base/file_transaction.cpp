@@ -15,7 +15,6 @@ namespace {
 // Hidden, so that a reader that looks only for its own files passes them by.
 const Path stagingName = ".quorvalin";
 const Path journalName = "journal";
-const Path draftPrefix = ".quorvalin-"; // Beside the file that it is to replace.
 
 constexpr qint64 largestJournal = qint64{16} * 1024 * 1024;
 
@@ -130,9 +129,10 @@ Path followLinks(Path path)
     throw FileError(path);
 }
 
+/// Beside the file that it is to replace, and not ending as that does, so that no list of index files shows it.
 Path draftOf(const Path& target)
 {
-    return target.parent_path() / (Path(draftPrefix) += target.filename());
+    return target.parent_path() / (prefixed(".quorvalin-", target.filename()) += ".new");
 }
 
 } // namespace

@@ -221,9 +221,12 @@ TEST_P(EitherFormat, StoppedAfterAnyStepOfAFirstSaveItOpensOnceItIsWhole)
                 saveCharacter(dying, PaperCharacter({}, "new"), format, "Kalle", quietly);
             } catch (const FileError&) {
             }
-            // Without an earlier save, there is nothing to open until the index stands.
+            // Without an earlier save, there is nothing to open until the index stands, and nothing else to choose.
             QString failure;
-            if (!QFileInfo::exists(index))
+            const QStringList listed = QDir().entryList({'*' + format.extension}, QDir::Files | QDir::Hidden);
+            if (!listed.isEmpty() && listed != QStringList{index})
+                failure = "lists " + listed.join(' ');
+            else if (!QFileInfo::exists(index))
                 failure = dying.hasStopped() ? QString() : "no index";
             else if (const QString found = everyText(); found != "new")
                 failure = "opened " + found;
