@@ -65,7 +65,7 @@ TEST(SpokenNames, EveryInputOfEveryWindowIsNamedApart)
 
     for (const Game& game : {vyrGame(), qelmarkGame()}) {
         const Player player(game);
-        expectSpokenApart(player.sheet());
+        expectSpokenApart(*player.sheet().window());
         expectPagesNamedApart(player.sheet());
         for (const char* item : {"nyqva", "öppnaqvx", "spara", "sparahtml", "Föraöver", "Om"}) {
             command(item);
