@@ -163,9 +163,11 @@ void addDescriptions(Page& page)
     const auto addGroup = [&traits](const Form::Caption& heading, const QStringList& boxes) {
         traits.label(heading);
         int top = heading.top;
-        for (const QString& name : boxes)
-            traits.box(
-                {.name = name, .spoken = heading.text, .top = top += rowPitch, .width = 2535, .tip = heading.tip});
+        int number = 0;
+        for (const QString& name : boxes) {
+            const QString spoken = boxes.size() > 1 ? spokenNumbered(heading.text, ++number) : heading.text;
+            traits.box({.name = name, .spoken = spoken, .top = top += rowPitch, .width = 2535, .tip = heading.tip});
+        }
     };
     addGroup({.text = "Speciella fördelar",
               .name = "Label27",

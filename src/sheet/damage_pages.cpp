@@ -29,6 +29,9 @@ DamagePages::DamagePages(Sheet& sheet, Page& secondPage, Page& palette, const QL
     , m_shutting(addTimer("T2", &DamagePages::shutStep))
 {
     setPagesVisible(false);
+    int number = 0;
+    for (Page* page : {&m_upper, &m_lower, &m_side})
+        page->setAccessibleName(QString("Skadekolumner, sida %1").arg(++number));
 
     addTrack(m_upper,
              {"TraumaText",

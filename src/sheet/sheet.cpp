@@ -67,6 +67,9 @@ void Sheet::setSides(const QList<Page*>& front, const QList<Page*>& back)
 {
     m_front = front;
     m_back = back;
+    int number = 0;
+    for (Page* page : front + back)
+        page->setAccessibleName(QString("Rollformulär, sida %1").arg(++number));
     for (Page* page : back)
         page->hide();
 }

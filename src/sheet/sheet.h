@@ -33,6 +33,7 @@ signals:
 protected:
     explicit Sheet(QString prefix);
 
+    /// Also names the pages for screen readers by their number on the sheet, front first.
     void setSides(const QList<Page*>& front, const QList<Page*>& back);
     GenderRule& addGenderRule(TextBox& gender);
 

@@ -34,6 +34,7 @@ void ToolPalette::addChooseAll(int top, const QString& tip)
 void ToolPalette::addChoice(const Choice& choice, const QList<Result>& results)
 {
     QCheckBox& chosen = check(choice.name, choice.caption, {margin, choice.top, choice.width, 255}, choice.tip);
+    chosen.setAccessibleName("Överför " + choice.caption); // Its caption is also the name of the result beside it.
     for (const Result& result : results) {
         const TextBox& from = box({.name = result.name,
                                    .spoken = result.spoken,

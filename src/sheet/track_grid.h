@@ -13,8 +13,8 @@ public:
         int left = 0;
         int top = 120;
         int rows = 10;
-        int rowsPerStep = 1;
-        QList<int> labels; ///< The numbers in the names of the steps' captions.
+        int rowsPerStep = 1; ///< 1 or 2; only the first row of a step is captioned.
+        QList<int> labels;   ///< The numbers in the names of the steps' captions.
     };
 
     TrackGrid(Form& page, const Design& design);

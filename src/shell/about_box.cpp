@@ -47,6 +47,7 @@ Legal::Legal(QWidget& owner)
 
     auto* text = new TextArea(&body().add<QWidget>("Frame2", {}, {120, 480, 4575, 1065}));
     text->setObjectName("Text1");
+    text->setAccessibleName("Eftertexter");
     text->setGeometry(toPixels(creditsAtStart));
     text->write(credits);
     text->setTextInteractionFlags(Qt::NoTextInteraction);

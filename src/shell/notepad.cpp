@@ -3,6 +3,7 @@
 Scratch::Scratch(Desk& desk)
     : Page(desk, "Scratch", {15500, 50, 3195, 5580})
 {
+    setAccessibleName("Anteckningsblock");
     TextArea& notepad =
         frame("Anteckningsblock", {0, 0, 3135, 4455}, "Frame1").notes("Scratch", {120, 240, 2895, 4095});
     notepad.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

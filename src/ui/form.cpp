@@ -123,12 +123,19 @@ void Form::lines(const Lines& column, std::initializer_list<Line> lines)
 
 void Form::table(int rows, std::initializer_list<Column> columns)
 {
+    // A table is called by its frame's caption, which a heading that begins with it need not repeat.
+    const QString table = m_host.accessibleName();
+    const auto spoken = [&table](const Column& column) {
+        const QString heading = column.heading.simplified();
+        return heading.startsWith(table, Qt::CaseInsensitive) ? heading : table + ", " + heading;
+    };
+
     for (const Column& column : columns)
         heading(column);
     for (int row = 1; row <= rows; ++row) {
         for (const Column& column : columns) {
             box({.name = numbered(column.family, row),
-                 .spoken = numbered(column.heading.simplified() + ", rad ", row),
+                 .spoken = numbered(spoken(column) + ", rad ", row),
                  .left = column.left,
                  .top = rowTop(row),
                  .width = column.width,
@@ -166,5 +173,12 @@ void Frame::setCaption(const QString& caption)
 
 TextArea& Frame::notes(const QString& name, const Place& place, const QString& tip)
 {
-    return add<TextArea>(name, accessibleName(), place, tip);
+    QList<TextArea*> areas = findChildren<TextArea*>(Qt::FindDirectChildrenOnly);
+    areas << &add<TextArea>(name, accessibleName(), place, tip);
+    if (areas.size() > 1) {
+        int number = 0;
+        for (TextArea* area : std::as_const(areas))
+            area->setAccessibleName(spokenNumbered(accessibleName(), ++number));
+    }
+    return *areas.last();
 }

@@ -24,6 +24,12 @@ inline QString numbered(const QString& family, int number)
     return family + QString::number(number);
 }
 
+/// What a screen reader calls one of several boxes under one caption.
+inline QString spokenNumbered(const QString& caption, int number)
+{
+    return caption + ' ' + QString::number(number);
+}
+
 /// Puts controls on a page, a frame or a dialog. Places are in twips, and the order of the calls is the tab order.
 class Form
 {
@@ -145,6 +151,6 @@ public:
     /// Unlike a title, a caption shows "&" as it is.
     void setCaption(const QString& caption);
 
-    /// A text area that screen readers call by the frame's caption.
+    /// A text area that screen readers call by the frame's caption, and by its number if the frame holds several.
     TextArea& notes(const QString& name, const Place& place, const QString& tip = {});
 };

@@ -32,6 +32,9 @@ void addIdentity(Page& page)
     QCheckBox& right = core.check("HögerCheck", "Höger", {960, 1920, 975, 195});
     QCheckBox& left = core.check("VänsterCheck", "Vänster", {2040, 1920, 975, 195});
     QCheckBox& either = core.check("AmbiCheck", "Ambi", {3120, 1920, 735, 195});
+    right.setAccessibleName("Vapenarm, höger");
+    left.setAccessibleName("Vapenarm, vänster");
+    either.setAccessibleName("Vapenarm, ambi");
     for (QCheckBox* hand : {&right, &left}) {
         exclude(*hand, either);
         exclude(either, *hand);
