@@ -109,12 +109,32 @@ public:
     }
 };
 
+/// A platform theme such as qt6ct hands the program its own font after start-up, and a desktop may change it at any
+/// time. The sheet is laid out for its own font, so that one is put back before any window is told of another.
+class SteadyFont : public QObject
+{
+public:
+    explicit SteadyFont(QApplication& application)
+        : QObject(&application)
+    {
+        QApplication::setFont(sansFont());
+        application.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationFontChange && watched == parent() && QApplication::font() != sansFont())
+            QApplication::setFont(sansFont()); // Clears the fonts a theme gives to kinds of widget, too.
+        return false;
+    }
+};
+
 } // namespace
 
 void applyLook(QApplication& application)
 {
     QApplication::setStyle(new FormStyle);
-    QApplication::setFont(sansFont());
+    new SteadyFont(application);
     application.installEventFilter(new PlainToolTips(&application));
 
     auto* swedish = new QTranslator(&application);
