@@ -1,5 +1,6 @@
 #include "ui/style.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLibraryInfo>
@@ -11,6 +12,8 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <cmath>
+
 namespace {
 
 QFont makeFont(const QStringList& families, QFont::StyleHint fallback, double points)
@@ -20,6 +23,29 @@ QFont makeFont(const QStringList& families, QFont::StyleHint fallback, double po
     font.setPixelSize(qRound(points * 96 / 72));
     font.setHintingPreference(QFont::PreferVerticalHinting); // Keeps a text's width the same at every scale.
     return font;
+}
+
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+/// The first colour on the way from the background to the foreground that stands out from the background as a
+/// control must, at 3:1. Fusion draws the edge of a box a little darker than the window, which a dark palette loses.
+QColor standingOut(const QColor& background, const QColor& foreground)
+{
+    for (int percent = 0; percent < 100; percent += 5) {
+        const auto mixed = [&](double from, double to) { return from + (to - from) * percent / 100; };
+        const QColor colour = QColor::fromRgbF(mixed(background.redF(), foreground.redF()),
+                                               mixed(background.greenF(), foreground.greenF()),
+                                               mixed(background.blueF(), foreground.blueF()));
+        if (contrastRatio(colour, background) >= 3)
+            return colour;
+    }
+    return foreground;
 }
 
 /// Fusion, made to fit a form whose rows lie 16 pixels apart.
@@ -51,18 +77,32 @@ public:
         return type == CT_ItemViewItem ? QSize(size.width(), 14) : size;
     }
 
-    /// A closed column and a pressed toggle must be plain to see under any palette, a dark one too.
+    /// A box, a closed column, a pressed toggle and the focus must be plain to see under any palette, a dark one too.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        const bool focused = option->state.testFlags(State_HasFocus | State_KeyboardFocusChange);
+        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget))
+            return; // Its mark is drawn with its box or its panel, below.
         painter->save();
         if (element == PE_IndicatorCheckBox && !option->state.testFlag(State_Enabled))
             painter->setOpacity(0.55);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_IndicatorCheckBox) {
+            const QRect box = option->rect.adjusted(0, 0, -1, -1);
+            painter->setPen(
+                standingOut(option->palette.color(QPalette::Window), option->palette.color(QPalette::WindowText)));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(box);
+            if (focused)
+                drawFocusMark(*painter, box, option->palette);
+        }
         if (element == PE_PanelButtonCommand && option->state.testFlag(State_On)) {
             painter->setOpacity(0.3);
             painter->fillRect(option->rect.adjusted(2, 1, -1, -1), option->palette.highlight());
         }
+        if (element == PE_PanelButtonCommand && focused)
+            drawFocusMark(*painter, option->rect.adjusted(0, 0, -1, -1), option->palette);
         painter->restore();
     }
 
@@ -76,6 +116,16 @@ public:
     }
 
 private:
+    /// Two pixels wide inside the edge, where Fusion has a faint line of one.
+    static void drawFocusMark(QPainter& painter, const QRect& edge, const QPalette& palette)
+    {
+        painter.setOpacity(1);
+        painter.setPen(QPen(palette.color(QPalette::Highlight), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(edge);
+        painter.drawRect(edge.adjusted(1, 1, -1, -1));
+    }
+
     /// Fusion's top line runs under the caption, which is through the first row. This one runs through the caption.
     void drawFrame(const QStyleOptionGroupBox& frame, QPainter& painter) const
     {
@@ -140,6 +190,13 @@ void applyLook(QApplication& application)
     auto* swedish = new QTranslator(&application);
     if (swedish->load("qt_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(swedish);
+}
+
+double contrastRatio(const QColor& one, const QColor& other)
+{
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QFont sansFont(double points, QFont::Weight weight)

@@ -97,6 +97,58 @@ QStringList differences(const QStringList& seen, const QStringList& plain)
     return found;
 }
 
+/// The colours that Adwaita's dark theme gives a program.
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0xf0f0f0), QColor(0x323232), QColor(0x4b4b4b), QColor(0x212121), QColor(0x262626),
+                  QColor(0xf0f0f0), QColor(0x4b4b4b), QColor(0x242424), QColor(0x323232));
+    dark.setColor(QPalette::Highlight, QColor(0x308cc6));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x828282));
+    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x323232));
+    return dark;
+}
+
+/// A window as it is drawn, looked at where its controls are.
+class Picture
+{
+public:
+    explicit Picture(QWidget& window)
+        : m_window(window)
+        , m_image(window.grab().toImage())
+    {
+    }
+
+    /// Where a check box draws its box, or a button itself, in the window.
+    QRect placeOf(const QString& path) const
+    {
+        const QWidget& control = at(path);
+        QRect place = control.rect();
+        if (const auto* check = qobject_cast<const QCheckBox*>(&control)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            place = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+        }
+        return place.translated(control.mapTo(&m_window, QPoint()));
+    }
+
+    /// How far the colour a given number of pixels in from the left edge stands out from what lies above the box,
+    /// or, for a button, beside it.
+    double contrastAtEdge(const QString& path, int inwards = 0) const
+    {
+        const QRect place = placeOf(path);
+        const bool isBox = qobject_cast<const QCheckBox*>(&at(path));
+        const QPoint ground = isBox ? QPoint(place.center().x(), place.top() - 1) : place.topLeft() - QPoint(1, 0);
+        return contrastRatio(colourAt({place.left() + inwards, place.center().y()}), colourAt(ground));
+    }
+
+    QColor colourAt(QPoint point) const { return m_image.pixelColor(point); }
+
+private:
+    const QWidget& m_window;
+    QImage m_image;
+};
+
 } // namespace
 
 TEST(Appearance, EveryCaptionIsWholeAndEveryInputIsNamed)
@@ -165,4 +217,36 @@ TEST(Appearance, AFontChangeWhileRunningTouchesNoFont)
         EXPECT_THAT(differences(fontsOf(*player.sheet().window()), open), testing::IsEmpty());
     }
     EXPECT_THAT(differences(everyFont(), before), testing::IsEmpty());
+}
+
+TEST(Appearance, BoxesAndTheFocusStandOutUnderADarkPalette)
+{
+    const QPalette usual = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    const Player player(vyrGame());
+    type("VyrSheet2.TraumaText", "5");
+    click("VyrTools.Skade");
+    for (int step = 0; step < 22; ++step)
+        tick("VyrTools.T1");
+    QWidget& window = *player.sheet().window();
+
+    const Picture unfocused(window);
+    EXPECT_GE(unfocused.contrastAtEdge("VyrDMG1.T1"), 3);
+    EXPECT_GE(unfocused.contrastAtEdge("VyrTools.AllaCheck"), 3);
+    const QRect open = unfocused.placeOf("VyrDMG1.T1");
+    const QRect closed = unfocused.placeOf("VyrDMG1.T10");
+    EXPECT_GE(contrastRatio(unfocused.colourAt(open.topLeft() + QPoint(0, 6)),
+                            unfocused.colourAt(closed.topLeft() + QPoint(0, 6))),
+              1.5);
+
+    // The mark is two pixels wide and stands out as a control does.
+    for (const char* path : {"VyrDMG1.T1", "VyrTools.AllaCheck", "VyrTools.Beräkna"}) {
+        at(path).setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        const Picture focused(window);
+        for (const int inwards : {0, 1})
+            EXPECT_GE(focused.contrastAtEdge(path, inwards), 3) << path << inwards;
+    }
+    QApplication::setPalette(usual);
 }
