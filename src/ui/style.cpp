@@ -142,7 +142,30 @@ private:
     }
 };
 
-/// Qt guesses whether a tooltip is HTML, and wraps it only if it is. Ours hold "<...>" and are long.
+constexpr int readingWidth = 400;
+
+/// Lines no wider than the reading width, broken only at blanks. A longer word stands on a line of its own.
+QStringList wrapped(const QString& text, const QFontMetrics& metrics)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split('\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(' ')) {
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > readingWidth) {
+                lines += line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines += line;
+    }
+    return lines;
+}
+
+/// Qt guesses whether a tooltip is HTML, and wraps it only if it is, narrowly and after any "/". Ours hold "<...>"
+/// and are long, so they are broken here, between words, and shown as lines that do not wrap.
 class PlainToolTips : public QObject
 {
 public:
@@ -153,7 +176,10 @@ public:
         auto* widget = event->type() == QEvent::ToolTip ? qobject_cast<QWidget*>(watched) : nullptr;
         if (!widget || widget->toolTip().isEmpty())
             return false;
-        const QString html = "<p style='white-space: pre-wrap'>" + widget->toolTip().toHtmlEscaped() + "</p>";
+        QStringList lines = wrapped(widget->toolTip(), QFontMetrics(QToolTip::font()));
+        for (QString& line : lines)
+            line = line.toHtmlEscaped();
+        const QString html = "<p style='white-space: pre'>" + lines.join("<br>") + "</p>";
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), html, widget);
         return true;
     }

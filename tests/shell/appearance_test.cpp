@@ -149,6 +149,19 @@ private:
     QImage m_image;
 };
 
+/// Shows a control's tooltip as a hovering mouse would, and gives the label that shows it.
+const QLabel& tipOf(const QString& path)
+{
+    QWidget& control = at(path);
+    QHelpEvent hover(QEvent::ToolTip, {}, control.mapToGlobal(QPoint()));
+    QApplication::sendEvent(&control, &hover);
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "qtooltip_label" && window->isVisible())
+            return *qobject_cast<const QLabel*>(window);
+    }
+    throw std::runtime_error("No tooltip for " + path.toStdString());
+}
+
 } // namespace
 
 TEST(Appearance, EveryCaptionIsWholeAndEveryInputIsNamed)
@@ -178,11 +191,25 @@ TEST(Appearance, EveryCaptionIsWholeAndEveryInputIsNamed)
 TEST(Appearance, AToolTipKeepsItsAngleBrackets)
 {
     const Player player(vyrGame());
-    QWidget& box = at("VyrSheet.RykteSpec");
-    QHelpEvent hover(QEvent::ToolTip, {}, box.mapToGlobal(QPoint()));
-    QApplication::sendEvent(&box, &hover);
-    EXPECT_THAT(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().toStdString(),
+    EXPECT_THAT(QTextDocumentFragment::fromHtml(tipOf("VyrSheet.RykteSpec").text()).toPlainText().toStdString(),
                 testing::HasSubstr("Rykte: <specifikt stordåd>, "));
+}
+
+TEST(Appearance, AShortTipStandsOnOneLineAndALongOneBreaksBetweenWordsAtAReadingWidth)
+{
+    const Player player(vyrGame());
+    const std::pair<const char*, int> tips[] = {{"VyrTools.Beräkna", 1}, {"VyrDMG2.B10", 2}, {"VyrTools.Överför", 2}};
+    for (const auto& [path, lines] : tips) {
+        const QLabel& tip = tipOf(path);
+        const QStringList shown = QTextDocumentFragment::fromHtml(tip.text()).toPlainText().split('\n');
+        EXPECT_EQ(shown.join(' '), at(path).toolTip()) << "A line broke elsewhere than at a blank";
+        EXPECT_EQ(shown.size(), lines) << path;
+        EXPECT_EQ(tip.contentsRect().height() / tip.fontMetrics().lineSpacing(), lines) << "The label wrapped " << path;
+        EXPECT_LE(tip.contentsRect().width(), 400) << path;
+        if (lines > 1) {
+            EXPECT_GE(tip.contentsRect().width(), 350) << path;
+        }
+    }
 }
 
 TEST(Appearance, APlatformThemeTouchesNoFont)
