@@ -12,7 +12,9 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <array>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -205,6 +207,40 @@ public:
     }
 };
 
+/// Qt's Swedish translation, and the words it lacks: the multi-line boxes' context menu reads as the one-line boxes'.
+class SwedishQt : public QTranslator
+{
+public:
+    explicit SwedishQt(QObject* parent)
+        : QTranslator(parent)
+    {
+        std::ignore = load("qt_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath)); // Without it, the words below.
+    }
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        static constexpr std::array<std::array<const char*, 3>, 7> lacking{{
+            {"QWidgetTextControl", "&Undo", "&Ångra"},
+            {"QWidgetTextControl", "&Redo", "&Gör om"},
+            {"QWidgetTextControl", "Cu&t", "Klipp &ut"},
+            {"QWidgetTextControl", "&Copy", "&Kopiera"},
+            {"QWidgetTextControl", "&Paste", "Klistra &in"},
+            {"QWidgetTextControl", "Delete", "Ta bort"},
+            {"QWidgetTextControl", "Select All", "Markera alla"},
+        }};
+        const QString found = QTranslator::translate(context, source, disambiguation, n);
+        if (!found.isEmpty())
+            return found;
+        for (const auto& [where, english, swedish] : lacking) {
+            if (qstrcmp(context, where) == 0 && qstrcmp(source, english) == 0)
+                return QString::fromUtf8(swedish);
+        }
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 void applyLook(QApplication& application)
@@ -213,9 +249,7 @@ void applyLook(QApplication& application)
     new SteadyFont(application);
     application.installEventFilter(new PlainToolTips(&application));
 
-    auto* swedish = new QTranslator(&application);
-    if (swedish->load("qt_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(swedish);
+    QApplication::installTranslator(new SwedishQt(&application));
 }
 
 double contrastRatio(const QColor& one, const QColor& other)

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -162,6 +164,27 @@ const QLabel& tipOf(const QString& path)
     throw std::runtime_error("No tooltip for " + path.toStdString());
 }
 
+/// The entries of the menu that a right click on a control brings up, as they read, without their keys.
+QStringList menuOf(QWidget& control)
+{
+    QStringList entries;
+    const auto readAndClose = [&entries] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* entry : menu->actions())
+                entries += entry->text().section('\t', 0, 0);
+            menu->close();
+        }
+    };
+    QTimer waiting; // For a menu that waits for its answer.
+    waiting.setSingleShot(true);
+    QObject::connect(&waiting, &QTimer::timeout, readAndClose);
+    waiting.start(0);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5}, control.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&control, &click);
+    readAndClose();
+    return entries;
+}
+
 } // namespace
 
 TEST(Appearance, EveryCaptionIsWholeAndEveryInputIsNamed)
@@ -210,6 +233,20 @@ TEST(Appearance, AShortTipStandsOnOneLineAndALongOneBreaksBetweenWordsAtAReading
             EXPECT_GE(tip.contentsRect().width(), 350) << path;
         }
     }
+}
+
+TEST(Appearance, QtsOwnMenusAreSwedish)
+{
+    const Player player(vyrGame());
+    const QStringList edit{"&Ångra",      "&Gör om", "", "Klipp &ut",   "&Kopiera",
+                           "Klistra &in", "Ta bort", "", "Markera alla"};
+    EXPECT_EQ(menuOf(at("VyrSheet.NamnText")), edit);
+    EXPECT_EQ(menuOf(*at<QComboBox>("VyrTools.RasCombo").lineEdit()), edit);
+    auto& area = at<TextArea>("VyrSheet.SpecielltText");
+    EXPECT_EQ(menuOf(*area.viewport()), edit);
+    EXPECT_EQ(menuOf(*area.verticalScrollBar()),
+              QStringList({"Rulla här", "", "Överkant", "Nederkant", "", "Sida uppåt", "Sida nedåt", "", "Rulla uppåt",
+                           "Rulla nedåt"}));
 }
 
 TEST(Appearance, APlatformThemeTouchesNoFont)
