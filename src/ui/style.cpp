@@ -144,7 +144,7 @@ private:
     }
 };
 
-constexpr int readingWidth = 400;
+constexpr int readingWidth = 400; // Pixels: some seventy letters.
 
 /// Lines no wider than the reading width, broken only at blanks. A longer word stands on a line of its own.
 QStringList wrapped(const QString& text, const QFontMetrics& metrics)

@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QTextDocumentFragment>
 #include <QTimer>
-#include <QToolTip>
 
 namespace {
 
@@ -51,6 +50,7 @@ void expectFinished(const QWidget& window)
     }
 }
 
+/// A control's names from its window down, and its kind.
 QString pathOf(const QWidget& widget)
 {
     QString path = widget.metaObject()->className() + (':' + widget.objectName());
