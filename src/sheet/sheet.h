@@ -21,10 +21,11 @@ public:
     Page& page(const QString& name) const;
     TextBox& box(const Field& field) const;
 
-    /// Shows the side that is hidden.
+    /// Shows the side that is hidden. If that hides the focus, it goes to the first control of the side shown.
     void turn();
 
 signals:
+    /// A receiver may hide what belongs to the front, once it has been added to it.
     void turned(bool toFront);
 
     /// One of the pictures on the first page was clicked.
@@ -34,11 +35,14 @@ protected:
     explicit Sheet(QString prefix);
 
     void setSides(const QList<Page*>& front, const QList<Page*>& back);
+    /// Windows that are hidden along with the front, although not by the turn itself.
+    void addToFront(const QList<QWidget*>& windows);
     GenderRule& addGenderRule(TextBox& gender);
 
 private:
     QString m_prefix;
     QList<Page*> m_front;
     QList<Page*> m_back;
+    QList<QWidget*> m_alsoFront;
     std::optional<GenderRule> m_genderRule;
 };

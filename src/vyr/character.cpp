@@ -24,6 +24,7 @@ VyrKaraktär::VyrKaraktär(QRandomGenerator& random)
     auto* damage = new DamagePages(*this, *combat, *tools, {{"UtmText", exhaustion}});
 
     // In this game the damage pages belong to the front.
+    addToFront(damage->windows());
     connect(this, &Sheet::turned, damage, &DamagePages::setInView);
 }
 
