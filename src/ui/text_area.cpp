@@ -1,6 +1,7 @@
 #include "ui/text_area.h"
 
 #include "base/code_page.h"
+#include "ui/text_box.h"
 
 #include <QMimeData>
 #include <QTextBlock>
@@ -52,7 +53,9 @@ void TextArea::write(const QString& text)
 
 void TextArea::keyPressEvent(QKeyEvent* event)
 {
-    if (CodePage::holds(event->text()))
+    if (isMenuKey(*event))
+        event->ignore();
+    else if (CodePage::holds(event->text()))
         QPlainTextEdit::keyPressEvent(event);
     else
         insertFitted(event->text());

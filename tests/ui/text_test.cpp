@@ -136,6 +136,25 @@ TEST(TextArea, IsWrappedAnywhereBeforeAnEndlessWordIsLaidOut)
     EXPECT_TRUE(area.text() == half + half);
 }
 
+TEST(TextBoxes, AltWithALetterTypesNothingAndAltGrTypesAsBefore)
+{
+    TextBox box;
+    TextArea area;
+    PickList list;
+    list.fill({}, {});
+    for (QWidget* widget : std::initializer_list<QWidget*>{&box, &area, &list}) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_A, "a", Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Odiaeresis, "Ö", Qt::AltModifier | Qt::ShiftModifier);
+        // As X reports AltGr, and as other systems do.
+        for (const QChar c : QString("@£$€{[]}\\|"))
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.unicode()), c, Qt::GroupSwitchModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_At, "@", Qt::ControlModifier | Qt::AltModifier);
+    }
+    EXPECT_EQ(box.text(), "@£$€{[]}\\|@");
+    EXPECT_EQ(area.text(), "@£$€{[]}\\|@");
+    EXPECT_EQ(list.currentText(), "@£$€{[]}\\|@");
+}
+
 TEST(PickList, NeitherCompletesNorLearnsWhatIsTyped)
 {
     PickList list;
