@@ -82,7 +82,7 @@ void Sheet::addToFront(const QList<QWidget*>& windows)
     m_alsoFront += windows;
 }
 
-GenderRule& Sheet::addGenderRule(TextBox& gender)
+GenderRule& Sheet::addGenderRule(TextBox& gender, GenderRule::AfterOpening afterOpening)
 {
-    return m_genderRule.emplace(gender);
+    return m_genderRule.emplace(gender, afterOpening);
 }

@@ -37,7 +37,7 @@ protected:
     void setSides(const QList<Page*>& front, const QList<Page*>& back);
     /// Windows that are hidden along with the front, although not by the turn itself.
     void addToFront(const QList<QWidget*>& windows);
-    GenderRule& addGenderRule(TextBox& gender);
+    GenderRule& addGenderRule(TextBox& gender, GenderRule::AfterOpening afterOpening);
 
 private:
     QString m_prefix;

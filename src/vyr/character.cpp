@@ -15,7 +15,7 @@ VyrKaraktär::VyrKaraktär(QRandomGenerator& random)
     auto* skills = new VyrSheet3(*this);
     setSides({identity, combat}, {skills});
 
-    GenderRule& genderRule = addGenderRule(identity->control("KönText"));
+    GenderRule& genderRule = addGenderRule(identity->control("KönText"), GenderRule::AfterOpening::NoLimit);
     genderRule.followRace(identity->control("RasText"), genderByRace());
 
     auto* tools = new VyrTools(*this, *skills, genderRule);
