@@ -25,7 +25,8 @@ public:
     void turn();
 
 signals:
-    /// A receiver may hide what belongs to the front, once it has been added to it.
+    /// After a turn. What a receiver hides on the way to the back must have been added to the front, so that the focus
+    /// leaves it first.
     void turned(bool toFront);
 
     /// One of the pictures on the first page was clicked.
