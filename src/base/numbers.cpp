@@ -2,13 +2,20 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 std::optional<double> readNumber(const QString& text)
 {
-    static const QRegularExpression number(QRegularExpression::anchoredPattern(R"([+-]?(\d+[.,]?\d*|[.,]\d+))"));
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(R"([+-]?(\d+[.,]?\d*|[.,]\d+)([eE][+-]?\d+)?)"));
     QString digits = text.trimmed();
     if (!number.match(digits).hasMatch())
         return std::nullopt;
-    return digits.replace(',', '.').toDouble();
+    bool inRange = false;
+    const double value = digits.replace(',', '.').toDouble(&inRange);
+    if (!inRange)
+        return std::nullopt;
+    return value;
 }
 
 QString writeNumber(double value, const QLocale& locale)
@@ -35,6 +42,9 @@ QString cutNumber(const QString& text, int limit)
 
 QString fitNumber(double value, int limit, const QLocale& locale)
 {
+    // A sum of weights typed in exponent form can leave the range of a double.
+    if (!std::isfinite(value))
+        return QString(limit, '#');
     const QString text = writeNumber(value, locale);
     const QString wholePart = QString(text).replace(',', '.').section('.', 0, 0);
     return wholePart.size() > limit ? QString(limit, '#') : cutNumber(text, limit);

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-/// Digits with an optional sign, "," or "." as the separator and blanks around; no groups and no exponents.
+/// Digits with an optional sign, "," or "." as the separator, an optional exponent and blanks around. No groups, and
+/// nothing beyond the range of a double.
 std::optional<double> readNumber(const QString& text);
 
 /// Plain digits with the locale's separator and an ASCII minus, free of floating-point noise.

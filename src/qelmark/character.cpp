@@ -16,7 +16,7 @@ QelKaraktär::QelKaraktär(QRandomGenerator& random)
     auto* equipment = new QelSheet5(*this, *skills);
     setSides({identity, combat}, {skills, contacts, equipment});
 
-    addGenderRule(identity->control("KönText"));
+    addGenderRule(identity->control("KönText"), GenderRule::AfterOpening::LastLimit);
 
     auto* tools = new QelTools(*this, *skills, random);
     const TrackGrid::Design exhaustion{.caption = "Utmattning",

@@ -21,6 +21,9 @@ public:
     /// Made after the sheet's pages, so that it lies above them, and owned by the palette.
     DamagePages(Sheet& sheet, Page& secondPage, Page& palette, const QList<ConditionTrack>& thirdPageTracks);
 
+    /// The pages and the toggle.
+    QList<QWidget*> windows() const { return {&m_upper, &m_lower, &m_side, &m_toggle}; }
+
     /// Hides or shows the toggle and, if they are open, the pages. A slide goes on unseen.
     void setInView(bool inView);
 

@@ -1,7 +1,8 @@
 #include "sheet/gender_rule.h"
 
-GenderRule::GenderRule(TextBox& gender)
+GenderRule::GenderRule(TextBox& gender, AfterOpening afterOpening)
     : m_gender(gender)
+    , m_afterOpening(afterOpening)
 {
     connect(&gender, &TextBox::changed, this, &GenderRule::complete);
 }
@@ -22,8 +23,12 @@ void GenderRule::write(const QString& gender)
 
 void GenderRule::restore(const QString& gender)
 {
+    const int limit = m_gender.limit();
     m_gender.setLimit(noLimit);
     m_gender.write(gender);
+    // The rule has run on what was written, unless it was the same as before, and may have set a limit of its own.
+    if (m_afterOpening == AfterOpening::LastLimit && m_gender.limit() == noLimit)
+        m_gender.setLimit(limit);
     complete(); // The limit comes back even if the text was the same as before.
 }
 

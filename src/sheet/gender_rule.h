@@ -8,7 +8,10 @@
 class GenderRule : public QObject
 {
 public:
-    explicit GenderRule(TextBox& gender);
+    /// What the limit is once a stored gender has been written whole.
+    enum class AfterOpening { NoLimit, LastLimit };
+
+    GenderRule(TextBox& gender, AfterOpening afterOpening);
 
     /// Makes the given races force their gender.
     void followRace(TextBox& race, const QMap<QString, QString>& genderByRace);
@@ -18,7 +21,7 @@ public:
     /// Writes a gender from a list or from the rule itself; "Kvinna" is given the room that it needs.
     void write(const QString& gender);
 
-    /// Writes a stored gender whole, whatever limit the previous character left.
+    /// Writes a stored gender whole, whatever limit the previous character left, and then runs the rule on it.
     void restore(const QString& gender);
 
 private:
@@ -26,6 +29,7 @@ private:
     void force();
 
     TextBox& m_gender;
+    AfterOpening m_afterOpening;
     const TextBox* m_race = nullptr;
     QMap<QString, QString> m_genderByRace;
 };

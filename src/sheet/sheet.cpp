@@ -56,7 +56,13 @@ void Sheet::turn()
 
     for (Page* page : coming)
         page->show();
-    if (std::ranges::any_of(going, [this](const Page* page) { return page->isAncestorOf(focusWidget()); }))
+    // Hidden, the focus would pass on down the tab order, to the notepad.
+    QList<QWidget*> leaving(going.begin(), going.end());
+    if (!toFront)
+        leaving += m_alsoFront;
+    const QWidget* focus = focusWidget();
+    if (std::ranges::any_of(leaving,
+                            [focus](const QWidget* window) { return window == focus || window->isAncestorOf(focus); }))
         coming.first()->focusFirst();
     for (Page* page : going)
         page->hide();
@@ -74,7 +80,12 @@ void Sheet::setSides(const QList<Page*>& front, const QList<Page*>& back)
         page->hide();
 }
 
-GenderRule& Sheet::addGenderRule(TextBox& gender)
+void Sheet::addToFront(const QList<QWidget*>& windows)
 {
-    return m_genderRule.emplace(gender);
+    m_alsoFront += windows;
+}
+
+GenderRule& Sheet::addGenderRule(TextBox& gender, GenderRule::AfterOpening afterOpening)
+{
+    return m_genderRule.emplace(gender, afterOpening);
 }

@@ -21,10 +21,12 @@ public:
     Page& page(const QString& name) const;
     TextBox& box(const Field& field) const;
 
-    /// Shows the side that is hidden.
+    /// Shows the side that is hidden. If that hides the focus, it goes to the first control of the side shown.
     void turn();
 
 signals:
+    /// After a turn. What a receiver hides on the way to the back must have been added to the front, so that the focus
+    /// leaves it first.
     void turned(bool toFront);
 
     /// One of the pictures on the first page was clicked.
@@ -35,11 +37,14 @@ protected:
 
     /// Also names the pages for screen readers by their number on the sheet, front first.
     void setSides(const QList<Page*>& front, const QList<Page*>& back);
-    GenderRule& addGenderRule(TextBox& gender);
+    /// Windows that are hidden along with the front, although not by the turn itself.
+    void addToFront(const QList<QWidget*>& windows);
+    GenderRule& addGenderRule(TextBox& gender, GenderRule::AfterOpening afterOpening);
 
 private:
     QString m_prefix;
     QList<Page*> m_front;
     QList<Page*> m_back;
+    QList<QWidget*> m_alsoFront;
     std::optional<GenderRule> m_genderRule;
 };

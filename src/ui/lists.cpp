@@ -46,6 +46,14 @@ std::optional<QString> PickList::choice() const
     return currentText();
 }
 
+void PickList::keyPressEvent(QKeyEvent* event)
+{
+    if (isMenuKey(*event))
+        event->ignore();
+    else
+        QComboBox::keyPressEvent(event);
+}
+
 void PickList::wheelEvent(QWheelEvent* event)
 {
     event->ignore(); // The wheel scrolls the sheet; it must not pick a race on the way.

@@ -20,6 +20,7 @@ public:
     std::optional<QString> choice() const;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -1,19 +1,24 @@
 #include "ui/text_area.h"
 
 #include "base/code_page.h"
+#include "ui/text_box.h"
 
 #include <QMimeData>
-
-#include <algorithm>
+#include <QTextBlock>
 
 namespace {
 
-qsizetype longestWord(const QString& text)
+// The time that Qt takes to wrap a word grows with the square of its length: 300,000 letters take seconds at each key.
+bool holdsEndlessWord(QStringView text)
 {
-    qsizetype longest = 0;
-    for (const QStringView word : text.tokenize(u' '))
-        longest = std::max(longest, word.size());
-    return longest;
+    constexpr qsizetype endless = 1000;
+    qsizetype word = 0;
+    for (const QChar c : text) {
+        word = c.isSpace() && c != QChar::Nbsp ? 0 : word + 1;
+        if (word > endless)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -26,6 +31,9 @@ TextArea::TextArea(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { m_written.reset(); });
+    // The document tells of a change before Qt lays it out.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { fitWrapping(position, added); });
 }
 
 QString TextArea::text() const
@@ -39,16 +47,15 @@ QString TextArea::text() const
 void TextArea::write(const QString& text)
 {
     const QString fitted = CodePage::fit(text);
-    clear();
-    // The time that Qt takes to wrap a word grows with the square of its length.
-    setWordWrapMode(longestWord(fitted) > 1000 ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(fitted);
     m_written = fitted;
 }
 
 void TextArea::keyPressEvent(QKeyEvent* event)
 {
-    if (CodePage::holds(event->text()))
+    if (isMenuKey(*event))
+        event->ignore();
+    else if (CodePage::holds(event->text()))
         QPlainTextEdit::keyPressEvent(event);
     else
         insertFitted(event->text());
@@ -82,4 +89,19 @@ void TextArea::insertFitted(QString text)
     }
     cursor.insertText(CodePage::fit(text));
     setTextCursor(cursor);
+}
+
+// A text that holds an endless word is wrapped anywhere, however the word came in, and at words again once it has gone.
+void TextArea::fitWrapping(int position, int added)
+{
+    bool endless = false;
+    for (QTextBlock block = document()->findBlock(position); block.isValid() && block.position() <= position + added;
+         block = block.next())
+        endless = endless || holdsEndlessWord(block.text());
+    // Only what changed can bring one in; anything can have taken the last one away.
+    if (!endless && wordWrapMode() == QTextOption::WrapAnywhere)
+        endless = holdsEndlessWord(document()->toRawText());
+    const auto mode = endless ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
 }

@@ -23,6 +23,7 @@ protected:
 
 private:
     void insertFitted(QString text);
+    void fitWrapping(int position, int added);
 
     std::optional<QString> m_written;
 };

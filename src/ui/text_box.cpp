@@ -3,6 +3,7 @@
 #include "base/code_page.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -14,6 +15,13 @@ void fitToLine(QString& text, int& cursor)
     const QString head = asLine(text.left(cursor));
     text = head + asLine(text.mid(cursor));
     cursor = static_cast<int>(head.size());
+}
+
+// Qt types Alt with a letter that no accelerator takes. X reports AltGr apart from Alt, and elsewhere it is Ctrl+Alt.
+bool isMenuKey(const QKeyEvent& event)
+{
+    const bool alt = (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+    return alt && !event.text().isEmpty() && event.text().front().isPrint();
 }
 
 TextBox::TextBox(QWidget* parent)
@@ -67,6 +75,14 @@ void TextBox::settleEdit()
         m_settled = fitted;
         emit changed(fitted);
     }
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isMenuKey(*event))
+        event->ignore();
+    else
+        QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)

@@ -15,7 +15,7 @@ VyrKaraktär::VyrKaraktär(QRandomGenerator& random)
     auto* skills = new VyrSheet3(*this);
     setSides({identity, combat}, {skills});
 
-    GenderRule& genderRule = addGenderRule(identity->control("KönText"));
+    GenderRule& genderRule = addGenderRule(identity->control("KönText"), GenderRule::AfterOpening::NoLimit);
     genderRule.followRace(identity->control("RasText"), genderByRace());
 
     auto* tools = new VyrTools(*this, *skills, genderRule);
@@ -24,6 +24,7 @@ VyrKaraktär::VyrKaraktär(QRandomGenerator& random)
     auto* damage = new DamagePages(*this, *combat, *tools, {{"UtmText", exhaustion}});
 
     // In this game the damage pages belong to the front.
+    addToFront(damage->windows());
     connect(this, &Sheet::turned, damage, &DamagePages::setInView);
 }
 

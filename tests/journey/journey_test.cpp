@@ -1,6 +1,7 @@
 #include "journey/program.h"
 #include "support/disk.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 namespace {
@@ -139,11 +140,15 @@ void Journey::travel(const Route& route) const
     choose(program, route);
 
     inDialog(program, route, "odiaeresis", "Öppna", "Down Tab Tab Return");
-    inDialog(program, route, "s", "Spara", "Tab Tab Return");
-    inDialog(program, route, "h", "Spara till HTML", "Tab a at b Tab Tab Return");
+    // No accelerator of the dialog's, so nothing is typed over the proposed name. AltGr types.
+    inDialog(program, route, "s", "Spara", "alt+a alt+odiaeresis alt+o Tab Tab Return");
+    EXPECT_EQ(QDir().entryList({"*.txt"}), QStringList("Räv.txt"));
+    inDialog(program, route, "h", "Spara till HTML",
+             "Tab a at sterling dollar EuroSign braceleft bracketleft bracketright braceright backslash bar b Tab Tab "
+             "Return");
     EXPECT_TRUE(contents("Räv.txt").contains(route.skillLine));
     EXPECT_TRUE(contents("Räv.html").contains("<TITLE>R\xE4v</TITLE>"));
-    EXPECT_TRUE(contents("Räv.html").contains("mailto:a@b"));
+    EXPECT_TRUE(contents("Räv.html").contains("mailto:a@\xA3$\x80{[]}\\|b"));
 
     program.press("alt+a s");
     program.awaitWindow("Spara");

@@ -60,6 +60,9 @@ TEST_F(Qelmark, TheLoadShowsNeitherNoiseNorAWrongNumber)
         {"Vikt1=0,3 Vikt2=7,9 Vikt3=1,8", "BelastningText=10 ÖverText=0 GrundText=Ob1T6-2"},
         {"Vikt1=10,1 Vikt2= Vikt3=", "ÖverText=0,1"},
         {"Vikt1=99999 Vikt2=23457", "BelastningText=##### ÖverText=#####"},
+        {"Vikt1=1e3 Vikt2=2,5e1", "BelastningText=1025 ÖverText=1015"},
+        {"Vikt1=9e307 Vikt2=9e307", "BelastningText=##### ÖverText=#####"},
+        {"Vikt1=1e999 Vikt2=nan", "BelastningText=0 ÖverText=-10"},
     };
     for (const auto& [weights, results] : loads) {
         fillIn("QelSheet5", weights);

@@ -75,6 +75,11 @@ TEST_P(BothGames, TheGenderIsCompletedAndAStoredOneArrivesWhole)
     EXPECT_EQ(at<TextBox>(gender).limit(), 3);
     player.sheet().restore({my("Sheet"), "KönText"}, "Kvinna (förklädd)");
     EXPECT_EQ(textOf(gender), "Kvinna (förklädd)");
+    // Vyr lifts the limit to open a character; Qelmark passes it for that write alone.
+    EXPECT_EQ(at<TextBox>(gender).limit(), isVyr() ? noLimit : 3);
+    player.sheet().restore({my("Sheet"), "KönText"}, "k");
+    player.sheet().restore({my("Sheet"), "KönText"}, "Kvinna");
+    EXPECT_EQ(at<TextBox>(gender).limit(), isVyr() ? noLimit : 6);
 }
 
 TEST_P(BothGames, AConditionValueOpensThatManyColumnsOfItsOwnGrid)

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 namespace {
 
@@ -101,6 +103,56 @@ TEST(TextArea, KeepsAWrittenTextExactlyUntilItIsEdited)
     EXPECT_EQ(area.text(), "a\nb\r\nc");
     typeKeys(area, "x");
     EXPECT_EQ(area.text(), "xa\r\nb\r\nc");
+}
+
+TEST(TextArea, IsWrappedAnywhereBeforeAnEndlessWordIsLaidOut)
+{
+    // Qt would take minutes to wrap such a word at words. Whatever brings one in must have changed the wrapping by the
+    // time Qt is told, which is before it lays the change out. A fault is reported here and mended, so it fails at
+    // once.
+    TextArea area;
+    area.resize(200, 200);
+    const QString half(150'000, 'a');
+    QObject::connect(area.document(), &QTextDocument::contentsChange, [&area] {
+        const QStringList words = area.document()->toRawText().split(QRegularExpression("[ \\x{2029}]"));
+        const bool endless = std::ranges::any_of(words, [](const QString& word) { return word.size() > 100'000; });
+        if (endless && area.wordWrapMode() != QTextOption::WrapAnywhere) {
+            ADD_FAILURE() << "An endless word is about to be wrapped at words";
+            area.setWordWrapMode(QTextOption::WrapAnywhere);
+        }
+    });
+
+    paste(area, half + half);
+    typeKeys(area, "b");
+    area.selectAll();
+    typeKeys(area, "Ord och ord");
+    EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << "Once it has gone, words are whole";
+
+    area.undo();
+    area.write(half + "\n" + half);
+    area.moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClick(&area, Qt::Key_Delete);
+    area.repaint();
+    EXPECT_TRUE(area.text() == half + half);
+}
+
+TEST(TextBoxes, AltWithALetterTypesNothingAndAltGrTypesAsBefore)
+{
+    TextBox box;
+    TextArea area;
+    PickList list;
+    list.fill({}, {});
+    for (QWidget* widget : std::initializer_list<QWidget*>{&box, &area, &list}) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_A, "a", Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Odiaeresis, "Ö", Qt::AltModifier | Qt::ShiftModifier);
+        // As X reports AltGr, and as other systems do.
+        for (const QChar c : QString("@£$€{[]}\\|"))
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.unicode()), c, Qt::GroupSwitchModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_At, "@", Qt::ControlModifier | Qt::AltModifier);
+    }
+    EXPECT_EQ(box.text(), "@£$€{[]}\\|@");
+    EXPECT_EQ(area.text(), "@£$€{[]}\\|@");
+    EXPECT_EQ(list.currentText(), "@£$€{[]}\\|@");
 }
 
 TEST(PickList, NeitherCompletesNorLearnsWhatIsTyped)

@@ -1,5 +1,8 @@
 #include "support/player.h"
 
+#include <QApplication>
+#include <QTimer>
+
 class Vyr : public testing::Test
 {
 protected:
@@ -33,6 +36,28 @@ TEST_F(Vyr, TabGoesThroughEveryBoxInTheOrderOfTheForm)
     command("Vänd");
     EXPECT_EQ(tabOrder("VyrSheet3").mid(131).join(' ').remove("Text"),
               "Spec23 PP RP PS Modersmål R P T B Utr1 Utr2 Övrigt");
+}
+
+TEST_F(Vyr, ATurnThatHidesTheFocusGivesItToTheFirstBoxOfTheSideShown)
+{
+    at("VyrSheet.NamnText").setFocus();
+    command("Vänd");
+    const QWidget* first = QApplication::focusWidget();
+    command("Vänd");
+
+    click("VyrTools.Skade");
+    while (at<QTimer>("VyrTools.T1").isActive())
+        tick("VyrTools.T1");
+    for (const QString control : {"VyrTools.Skade", "VyrDMG2.F41", "VyrDMG3.Check3"}) {
+        at(control).setFocus();
+        command("Vänd");
+        ASSERT_EQ(QApplication::focusWidget(), first) << control;
+        typeKeys(*QApplication::focusWidget(), "1");
+        EXPECT_EQ(textOf("VyrSheet3.Berättarkonst"), "1") << control;
+        EXPECT_EQ(textOf("Scratch.Scratch"), "") << control;
+        type("VyrSheet3.Berättarkonst", "");
+        command("Vänd");
+    }
 }
 
 TEST_F(Vyr, TwoRacesForceTheirGender)
