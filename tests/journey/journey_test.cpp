@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int menuBar = 19;
@@ -205,6 +210,38 @@ TEST_F(Journey, PastASaveThatTheSystemCutsShort)
     program.press("Return");
     program.awaitWindow(vyr.title);
     EXPECT_EQ(snapshot(), Snapshot());
+}
+
+// Under LANG=C, where nothing turns the folder's name into text.
+TEST_F(Journey, SavesAndExportsAgainInAFolderWhoseNameIsNoText)
+{
+    const char* folder = "j\xf6rgen";
+    ASSERT_EQ(mkdir(folder, 0700), 0);
+    ASSERT_EQ(chdir(folder), 0);
+    {
+        Program program("C");
+        choose(program, vyr);
+        program.click(vyr.name);
+        program.type("Kalle");
+        for (const char* strength : {"1", "2"}) {
+            program.click(vyr.strength);
+            program.press(QString("ctrl+a ") + strength);
+            // An error box in place of the sheet would keep the journey waiting for the sheet.
+            inDialog(program, vyr, "x", "Spara", "Tab Tab Return");
+            inDialog(program, vyr, "s", "Spara", "Tab Tab Return");
+            inDialog(program, vyr, "h", "Spara till HTML", "Tab Tab Tab Return");
+        }
+        program.press("alt+a v");
+        program.awaitWindow("Avsluta");
+        program.press("Return");
+        EXPECT_EQ(program.awaitExit(), 0);
+    }
+    EXPECT_EQ(contents("Kalle.qvv"), "\"Kalle\"\r\n");
+    EXPECT_EQ(contents("Kalle/sty.qva"), "\"2\"\r\n");
+    EXPECT_TRUE(contents("Kalle.txt").contains("\r\nStyrka: 2\r\n"));
+    EXPECT_TRUE(contents("Kalle.html").contains("<TITLE>Kalle</TITLE>"));
+    ASSERT_EQ(chdir(".."), 0);
+    std::filesystem::remove_all(folder); // The temporary directory would spell it through UTF-8, and miss it.
 }
 
 int main(int argc, char** argv)
