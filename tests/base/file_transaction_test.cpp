@@ -98,8 +98,7 @@ TEST_F(FileTransactionTest, StoppedAnywhereEvenWhileRecoveringTheFolderHoldsTheO
             const Snapshot after = snapshot();
             ASSERT_TRUE(after == old || after == all)
                 << saveSteps << " and " << recoverySteps << ": " << after.keys().join(' ');
-            if (saved)
-                ASSERT_EQ(after, all);
+            ASSERT_TRUE(!saved || after == all) << saveSteps;
         }
     }
 }

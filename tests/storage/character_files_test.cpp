@@ -333,8 +333,9 @@ TEST_F(Storage, ASaveAnExportAndAConversionPutWhatTheyWroteOnDiskBeforeTheyRetur
             EXPECT_GT(indexOf("sync " + QFileInfo(file).path(), moved), moved) << job << ": " << file;
         }
         for (const QString& step : steps) {
-            if (step.startsWith("makeFolder "))
+            if (step.startsWith("makeFolder ")) {
                 EXPECT_GE(indexOf("sync " + QFileInfo(step.section(' ', 1)).path()), 0) << job << ": " << step;
+            }
         }
     }
     EXPECT_EQ(contents("exports/Kalle.txt"), "new");
