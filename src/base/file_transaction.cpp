@@ -61,9 +61,12 @@ Path folderOf(const Path& path)
     return path.has_parent_path() ? path.parent_path() : Path(".");
 }
 
+/// A file of the folder, and not the transaction's own. The system would cut a name short at a zero byte.
 bool isPlainName(const Path& name)
 {
-    return !name.empty() && name == name.filename() && name != "." && name != ".." && !bytesOf(name).contains('\n');
+    const QByteArray bytes = bytesOf(name);
+    return !name.empty() && name == name.filename() && name != "." && name != ".." && name != stagingName
+           && !bytes.contains('\n') && !bytes.contains('\0');
 }
 
 enum class Found { Nothing, SameBytes, OldFile };
