@@ -3,6 +3,7 @@
 #include "base/files.h"
 
 #include <QByteArrayList>
+#include <QCryptographicHash>
 
 #include <optional>
 #include <stdexcept>
@@ -132,10 +133,13 @@ Path followLinks(Path path)
     throw FileError(path);
 }
 
-/// Beside the file that it is to replace, and not ending as that does, so that no list of index files shows it.
+/// Beside the file that it is to replace, and not ending as that does, so that no list of index files shows it. The
+/// same for the same file, but of a length of its own: the file's name may be as long as the system allows.
 Path draftOf(const Path& target)
 {
-    return target.parent_path() / (prefixed(".quorvalin-", target.filename()) += ".new");
+    const QByteArray tag =
+        QCryptographicHash::hash(bytesOf(target.filename()), QCryptographicHash::Sha256).toHex().left(16);
+    return target.parent_path() / (prefixed(".quorvalin-", pathOf(tag)) += ".new");
 }
 
 } // namespace
