@@ -3,6 +3,7 @@
 #include "base/files.h"
 
 #include <QByteArrayList>
+#include <QCryptographicHash>
 
 #include <optional>
 #include <stdexcept>
@@ -61,9 +62,12 @@ Path folderOf(const Path& path)
     return path.has_parent_path() ? path.parent_path() : Path(".");
 }
 
+/// A file of the folder, and not the transaction's own. The system would cut a name short at a zero byte.
 bool isPlainName(const Path& name)
 {
-    return !name.empty() && name == name.filename() && name != "." && name != ".." && !bytesOf(name).contains('\n');
+    const QByteArray bytes = bytesOf(name);
+    return !name.empty() && name == name.filename() && name != "." && name != ".." && name != stagingName
+           && !bytes.contains('\n') && !bytes.contains('\0');
 }
 
 enum class Found { Nothing, SameBytes, OldFile };
@@ -129,10 +133,13 @@ Path followLinks(Path path)
     throw FileError(path);
 }
 
-/// Beside the file that it is to replace, and not ending as that does, so that no list of index files shows it.
+/// Beside the file that it is to replace, and not ending as that does, so that no list of index files shows it. The
+/// same for the same file, but of a length of its own: the file's name may be as long as the system allows.
 Path draftOf(const Path& target)
 {
-    return target.parent_path() / (prefixed(".quorvalin-", target.filename()) += ".new");
+    const QByteArray tag =
+        QCryptographicHash::hash(bytesOf(target.filename()), QCryptographicHash::Sha256).toHex().left(16);
+    return target.parent_path() / (prefixed(".quorvalin-", pathOf(tag)) += ".new");
 }
 
 } // namespace

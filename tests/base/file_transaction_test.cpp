@@ -103,6 +103,24 @@ TEST_F(FileTransactionTest, StoppedAnywhereEvenWhileRecoveringTheFolderHoldsTheO
     }
 }
 
+// A folder may come from anyone, journal and all. Whatever its journal names, only the folder's own files are put
+// back, and a name that is none of them neither leads out of the folder nor keeps the folder from being used.
+TEST_F(FileTransactionTest, APlantedJournalPutsBackOnlyFilesOfTheFolder)
+{
+    const QByteArray names[] = {"../victim", "/victim", "..", QByteArray("..\0", 3), QByteArray("\0", 1), ".quorvalin"};
+    for (const QByteArray& name : names) {
+        restore({{"f/a", "1"},
+                 {"victim", "precious"},
+                 {"f/.quorvalin/journal", "replace " + name + "\ncreate " + name + "\nend\n"},
+                 {"f/.quorvalin/old-", "2"}, // Where a name that the system cuts short at its first zero leads.
+                 {"f/.quorvalin/old-..", "2"},
+                 {"f/.quorvalin/old-.quorvalin", "2"}});
+        const QString shown = QString::fromLatin1(name.toPercentEncoding());
+        EXPECT_NO_THROW(recoverFolder(disk, "f")) << shown;
+        EXPECT_EQ(snapshot(), (Snapshot{{"f", "(folder)"}, {"f/a", "1"}, {"victim", "precious"}})) << shown;
+    }
+}
+
 TEST_F(FileTransactionTest, ALinkIsReplacedByAFileUnlessItIsToBeFollowed)
 {
     put("elsewhere/private", "2");

@@ -362,7 +362,12 @@ TEST_F(Storage, AFolderNamedInBytesThatAreNoTextStillTakesEverySave)
 TEST_F(Storage, ANameIsOnlyEverAName)
 {
     const std::pair<QString, QString> names[] = {
-        {"Räv & 50%", "Räv & 50%"}, {"a;$(b)", "a;$(b)"}, {":a", ":a"}, {" ", " "}, {"grupp\\Kalle", "grupp/Kalle"}};
+        {"Räv & 50%", "Räv & 50%"},
+        {"a;$(b)", "a;$(b)"},
+        {":a", ":a"},
+        {" ", " "},
+        {"grupp\\Kalle", "grupp/Kalle"},
+        {QString(251, 'x'), QString(251, 'x')}}; // The longest whose index the system can name.
     for (const auto& [name, folder] : names) {
         const EmptyDirectory directory;
         saveCharacter(disk, PaperCharacter("Vyr"), vyrFormat(), name, quietly);
