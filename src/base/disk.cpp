@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #ifdef Q_OS_WIN
@@ -65,7 +66,8 @@ bool syncPath(const Path& path)
     const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0)
         return false;
-    const bool synced = ::fsync(handle) == 0;
+    // Some file systems keep a folder's names by themselves, and answer that a folder is nothing to sync.
+    const bool synced = ::fsync(handle) == 0 || (errno == EINVAL && fs::is_directory(path));
     return ::close(handle) == 0 && synced;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 #include <QCryptographicHash>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -117,6 +118,20 @@ std::vector<JournalEntry> entriesOf(const QByteArray& journal)
             entries.push_back({name, kind == "replace"});
     }
     return entries;
+}
+
+/// The entries of the journal that a transaction which died midway left in the folder, if it had begun to move files.
+std::optional<std::vector<JournalEntry>> journalIn(const Path& folder)
+{
+    const Path staging = folder / stagingName;
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(staging, error)))
+        return std::nullopt;
+    const std::optional<QByteArray> journal = readFile(staging / journalName, largestJournal);
+    // A journal that is not whole was still being written, and so nothing had been moved yet.
+    if (!journal || !journal->endsWith(journalEnd))
+        return std::nullopt;
+    return entriesOf(*journal);
 }
 
 Path followLinks(Path path)
@@ -256,17 +271,11 @@ void FileTransaction::commit()
 void recoverFolder(Disk& disk, const Path& folder)
 {
     const Path staging = folder / stagingName;
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(staging, error);
-    if (!fs::exists(status))
+    if (!isPresent(staging))
         return;
 
-    const Path journal = staging / journalName;
-    const std::optional<QByteArray> entries =
-        fs::is_directory(status) ? readFile(journal, largestJournal) : std::nullopt;
-    // A journal that is not whole was still being written, and so nothing had been moved yet.
-    if (entries && entries->endsWith(journalEnd)) {
-        for (const auto& [name, replaced] : entriesOf(*entries)) {
+    if (const std::optional<std::vector<JournalEntry>> entries = journalIn(folder)) {
+        for (const auto& [name, replaced] : *entries) {
             const Path target = folder / name;
             const Path old = staging / oldFile(name);
             // A new file that is no longer in the staging folder has been moved into place.
@@ -276,10 +285,28 @@ void recoverFolder(Disk& disk, const Path& folder)
             if (failed)
                 throw FileError(target);
         }
-        if (!disk.sync(folder) || !disk.remove(journal) || !disk.sync(staging))
-            throw FileError(journal);
+        if (!disk.sync(folder) || !disk.remove(staging / journalName) || !disk.sync(staging))
+            throw FileError(staging / journalName);
     }
     disk.removeAll(staging); // A link is removed, and not followed. What stays is cleared away next time.
+}
+
+RecoveredFolder::RecoveredFolder(Path folder)
+    : m_folder(std::move(folder))
+{
+    for (const auto& [name, replaces] : journalIn(m_folder).value_or(std::vector<JournalEntry>()))
+        m_replaces[name] = replaces;
+}
+
+std::optional<Path> RecoveredFolder::file(const Path& name) const
+{
+    const auto entry = m_replaces.find(name);
+    if (entry == m_replaces.end())
+        return m_folder / name;
+    if (!entry->second)
+        return std::nullopt;
+    const Path old = m_folder / stagingName / oldFile(name);
+    return isPresent(old) ? old : m_folder / name;
 }
 
 FileReplacement::FileReplacement(Disk& disk, const Path& target, const QByteArray& bytes, Links links)

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <map>
+#include <optional>
 #include <vector>
 
 /// Writes a set of files into one folder, all or none, whenever the program may die or the power fail.
@@ -49,6 +51,22 @@ private:
 /// Puts back what a transaction that died midway in the folder had set aside, and clears away what it left. Whoever
 /// reads the folder's files does this first. Throws FileError if the old files cannot be put back.
 void recoverFolder(Disk& disk, const Path& folder);
+
+/// A folder as recoverFolder() would leave it, for reading one that could not be recovered, such as one on a disk that
+/// has turned read-only.
+class RecoveredFolder
+{
+public:
+    explicit RecoveredFolder(Path folder);
+
+    /// The file that holds what the folder's file of this name would hold: the old one that a transaction which died
+    /// midway had set aside, or nothing for a file that it added.
+    std::optional<Path> file(const Path& name) const;
+
+private:
+    Path m_folder;
+    std::map<Path, bool> m_replaces; ///< The names in the journal, and whether each replaced a file.
+};
 
 /// Replaces one file in one step, so that it is always whole, old or new, and the folder's names are on disk. A file
 /// that already holds the bytes is left alone. An earlier draft of the same file, left by a program that died, is

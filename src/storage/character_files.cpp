@@ -68,8 +68,15 @@ void saveCharacter(Disk& disk, const Character& character, const CharacterFormat
 void openCharacter(Disk& disk, Character& character, const CharacterFormat& format, const QString& folder,
                    const ProgressReport& progress)
 {
-    // What a save that was cut short left behind, before anything is read.
-    recoverFolder(disk, toPath(pathOf(folder)));
+    // What a save that was cut short left behind, before anything is read. Where the disk takes no change, the files
+    // are read where they would be put back.
+    const Path files = toPath(pathOf(folder));
+    std::optional<RecoveredFolder> unrecovered;
+    try {
+        recoverFolder(disk, files);
+    } catch (const FileError&) {
+        unrecovered.emplace(files);
+    }
     discardDraft(disk, toPath(pathOf(folder) + format.extension));
 
     for (const FieldRow& row : format.opening.table.rows()) {
@@ -78,11 +85,12 @@ void openCharacter(Disk& disk, Character& character, const CharacterFormat& form
     }
 
     walkFiles(format.opening, progress, [&](const FieldRow& row) {
-        const QString path = pathOf(folder) + '/' + fileNameOf(row);
-        const std::optional<QString> value = readValue(path);
+        const Path name = toPath(fileNameOf(row));
+        const std::optional<Path> file = unrecovered ? unrecovered->file(name) : files / name;
+        const std::optional<QString> value = file ? readValue(*file) : std::nullopt;
         if (row.isText()) {
             if (!value)
-                throw FileError(toPath(path));
+                throw FileError(files / name);
             character.restore({row.page, row.controls.first()}, *value);
             return;
         }

@@ -17,7 +17,8 @@ using ProgressReport = std::function<void(int percent)>;
 void saveCharacter(Disk& disk, const Character& character, const CharacterFormat& format, const QString& name,
                    const ProgressReport& progress);
 
-/// First completes what a save that died left undone. Throws FileError at the first text file that gives no value.
-/// What was read before it stays on the sheet: that is the only way to rescue a damaged character.
+/// First undoes what a save that died midway left, or, where the disk takes no change, reads past it. Throws FileError
+/// at the first text file that gives no value. What was read before it stays on the sheet: that is the only way to
+/// rescue a damaged character.
 void openCharacter(Disk& disk, Character& character, const CharacterFormat& format, const QString& folder,
                    const ProgressReport& progress);

@@ -18,7 +18,7 @@ QString asFileName(QString name)
 
 bool convert(Disk& disk, const QString& slot, const QString& extension)
 {
-    const std::optional<QString> name = readValue(slot + "/namn.qva");
+    const std::optional<QString> name = readValue(toPath(slot + "/namn.qva"));
     if (!name)
         return true;
 

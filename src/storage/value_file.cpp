@@ -15,9 +15,9 @@ QByteArray wordValue(const QString& word)
     return word.isEmpty() ? QByteArray() : CodePage::encode(word + "\r\n");
 }
 
-std::optional<QString> readValue(const QString& path)
+std::optional<QString> readValue(const Path& path)
 {
-    const std::optional<QByteArray> bytes = readFile(toPath(path), largestValueFile);
+    const std::optional<QByteArray> bytes = readFile(path, largestValueFile);
     if (!bytes || bytes->isEmpty())
         return std::nullopt;
 
@@ -32,7 +32,7 @@ std::optional<QString> readValue(const QString& path)
 
 std::optional<QString> readIndex(const QString& path)
 {
-    std::optional<QString> folder = readValue(path);
+    std::optional<QString> folder = readValue(toPath(path));
     if (folder && (folder->isEmpty() || folder->contains(QChar::Null)))
         return std::nullopt;
     return folder;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/disk.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,7 +20,7 @@ QByteArray wordValue(const QString& word);
 
 /// A quoted value runs to the file's last double quote, an unquoted one to a comma or the end of the line.
 /// Nothing if the file is empty or cannot be read.
-std::optional<QString> readValue(const QString& path);
+std::optional<QString> readValue(const Path& path);
 
 /// The folder that an index file names, if it can be read and names one.
 std::optional<QString> readIndex(const QString& path);

@@ -42,10 +42,11 @@ protected:
     }
 
     /// The text that every text field of the character opens with, or "(a mix)".
-    QString everyText(const QString& name = "Kalle")
+    QString everyText() { return everyText(disk); }
+    QString everyText(Disk& opener)
     {
         PaperCharacter character({});
-        openCharacter(disk, character, format, name, quietly);
+        openCharacter(opener, character, format, "Kalle", quietly);
         QSet<QString> texts;
         for (const FieldRow& row : format.opening.table.rows()) {
             if (row.isText())
@@ -198,9 +199,15 @@ TEST_P(EitherFormat, StoppedAfterAnyStepOverAnEarlierSaveItOpensOldOrNewWholeAnd
                 saveCharacter(dying, PaperCharacter({}, to), format, "Kalle", quietly);
             } catch (const FileError&) {
             }
+            // A disk that takes no change reads as the recovery would leave it.
+            TestDisk readOnly;
+            readOnly.stopAfter(0);
+            const QString readOnlyFound = everyText(readOnly);
             const QString found = everyText();
             if (found != to && (found != from || !dying.hasStopped()))
                 return "opened " + found;
+            if (readOnlyFound != found)
+                return "opened " + readOnlyFound + " read-only";
             from = found;
             return leftBehind();
         });
@@ -236,6 +243,26 @@ TEST_P(EitherFormat, StoppedAfterAnyStepOfAFirstSaveItOpensOnceItIsWhole)
             QFile::remove(index);
             return failure;
         });
+}
+
+TEST_P(EitherFormat, OnADiskThatTakesNoChangeAKilledSaveStillOpensOld)
+{
+    save("old");
+    TestDisk counting;
+    saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
+    save("old");
+    const auto firstMove =
+        std::ranges::find_if(counting.steps, [](const QString& step) { return step.startsWith("move "); });
+    const qsizetype halfMoved = (firstMove - counting.steps.begin()) + format.saving.table.rows().size();
+
+    TestDisk dying;
+    dying.stopAfter(halfMoved);
+    EXPECT_THROW(saveCharacter(dying, PaperCharacter({}, "new"), format, "Kalle", quietly), FileError);
+    TestDisk readOnly;
+    readOnly.stopAfter(0);
+    EXPECT_EQ(everyText(readOnly), "old");
+    EXPECT_EQ(everyText(), "old");
+    EXPECT_EQ(leftBehind(), "");
 }
 
 TEST_P(EitherFormat, KilledAtRandomMomentsItOpensOldOrNewWhole)
