@@ -26,7 +26,7 @@ QByteArray bytesOf(const Path& path)
     return QString::fromStdWString(path.native()).toUtf8();
 }
 
-Path pathOf(const QByteArray& bytes)
+Path pathFromBytes(const QByteArray& bytes)
 {
     return QString::fromUtf8(bytes).toStdWString();
 }
@@ -36,7 +36,7 @@ QByteArray bytesOf(const Path& path)
     return QByteArray::fromStdString(path.native());
 }
 
-Path pathOf(const QByteArray& bytes)
+Path pathFromBytes(const QByteArray& bytes)
 {
     return bytes.toStdString();
 }
@@ -113,7 +113,7 @@ std::vector<JournalEntry> entriesOf(const QByteArray& journal)
     for (const QByteArray& line : journal.chopped(journalEnd.size()).split('\n')) {
         const qsizetype blank = line.indexOf(' ');
         const QByteArray kind = line.left(blank);
-        const Path name = pathOf(line.mid(blank + 1));
+        const Path name = pathFromBytes(line.mid(blank + 1));
         if (blank > 0 && (kind == "replace" || kind == "create") && isPlainName(name))
             entries.push_back({name, kind == "replace"});
     }
@@ -154,7 +154,7 @@ Path draftOf(const Path& target)
 {
     const QByteArray tag =
         QCryptographicHash::hash(bytesOf(target.filename()), QCryptographicHash::Sha256).toHex().left(16);
-    return target.parent_path() / (prefixed(".quorvalin-", pathOf(tag)) += ".new");
+    return target.parent_path() / (prefixed(".quorvalin-", pathFromBytes(tag)) += ".new");
 }
 
 } // namespace
