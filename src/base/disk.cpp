@@ -1,79 +1,27 @@
 #include "base/disk.h"
 
+#include "base/files.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <system_error>
+#include <thread>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
-
-namespace {
-
-#ifdef Q_OS_WIN
-
-// Windows spells paths in UTF-16, which QString holds without loss.
-bool writeNew(const Path& file, const QByteArray& bytes)
-{
-    QFile out(QString::fromStdWString(file.native()));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return false;
-    bool whole = out.write(bytes) == bytes.size();
-    out.close();
-    whole = whole && out.error() == QFile::NoError;
-    if (!whole)
-        out.remove();
-    return whole;
-}
-
-bool syncPath(const Path& path)
-{
-    if (fs::is_directory(path))
-        return true; // Windows keeps a folder's names on disk by itself, and cannot be asked to.
-    QFile file(QString::fromStdWString(path.native()));
-    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && _commit(file.handle()) == 0;
-}
-
-#else
-
-// QFile would take the name through UTF-8, and lose what is not. A half-written file is removed again.
-bool writeNew(const Path& file, const QByteArray& bytes)
-{
-    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (handle < 0)
-        return false;
-    bool whole = true;
-    for (qsizetype done = 0; whole && done < bytes.size();) {
-        const ssize_t written = ::write(handle, bytes.constData() + done, bytes.size() - done);
-        whole = written > 0 || (written < 0 && errno == EINTR);
-        done += std::max<ssize_t>(written, 0);
-    }
-    whole = ::close(handle) == 0 && whole;
-    if (!whole)
-        ::unlink(file.c_str());
-    return whole;
-}
-
-bool syncPath(const Path& path)
-{
-    const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0)
-        return false;
-    // Some file systems keep a folder's names by themselves, and answer that a folder is nothing to sync.
-    const bool synced = ::fsync(handle) == 0 || (errno == EINVAL && fs::is_directory(path));
-    return ::close(handle) == 0 && synced;
-}
-
-#endif
-
-} // namespace
 
 Path toPath(const QString& path)
 {
@@ -84,26 +32,157 @@ Path toPath(const QString& path)
 #endif
 }
 
+#ifdef Q_OS_WIN
+
+QByteArray bytesOf(const Path& path)
+{
+    return QString::fromStdWString(path.native()).toUtf8();
+}
+
+Path pathFromBytes(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).toStdWString();
+}
+
+FolderLock::~FolderLock() = default;
+
+// Windows locks files, not folders: two copies of the program there are not kept apart.
+std::optional<FolderLock> SystemDisk::lock(const Path&)
+{
+    return FolderLock();
+}
+
+// Windows keeps no permissions but a read-only flag, and a file that is replaced is one the program may write.
+bool SystemDisk::create(const Path& file, const QByteArray& bytes, fs::perms)
+{
+    const int handle = ::_wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (handle < 0)
+        return false;
+    bool whole = true;
+    for (qsizetype done = 0; whole && done < bytes.size();) {
+        const int written = ::_write(handle, bytes.constData() + done, static_cast<unsigned>(bytes.size() - done));
+        whole = written > 0;
+        done += std::max(written, 0);
+    }
+    whole = whole && flush(handle);
+    whole = ::_close(handle) == 0 && whole;
+    if (!whole)
+        ::_wunlink(file.c_str());
+    return whole;
+}
+
+bool SystemDisk::sync(const Path& folder)
+{
+    return fs::is_directory(folder); // Windows keeps a folder's names on disk by itself, and cannot be asked to.
+}
+
+bool SystemDisk::flush(int handle)
+{
+    return _commit(handle) == 0;
+}
+
+#else
+
+QByteArray bytesOf(const Path& path)
+{
+    return QByteArray::fromStdString(path.native());
+}
+
+Path pathFromBytes(const QByteArray& bytes)
+{
+    return bytes.toStdString();
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+}
+
+std::optional<FolderLock> SystemDisk::lock(const Path& folder)
+{
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return FolderLock(); // There is nothing in it to keep apart, and whoever reads or writes in it fails.
+    const auto deadline = std::chrono::steady_clock::now() + m_patience;
+    while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK || errno == EINTR;
+        if (!held || std::chrono::steady_clock::now() >= deadline) {
+            ::close(handle);
+            // A file system that keeps no locks, as some shares answer, is used as it was before there were locks.
+            return held ? std::nullopt : std::optional<FolderLock>(FolderLock());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return FolderLock(handle);
+}
+
+// QFile would take the name through UTF-8, and lose what is not. A file that is not whole is removed again.
+bool SystemDisk::create(const Path& file, const QByteArray& bytes, fs::perms permissions)
+{
+    // The system narrows the mode by the umask; the file is then given exactly the permissions asked for.
+    const bool given = permissions != fs::perms::unknown;
+    const auto mode = static_cast<mode_t>(given ? permissions & fs::perms::all : fs::perms(0666));
+    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (handle < 0)
+        return false;
+    if (given)
+        ::fchmod(handle, mode); // Some disks have no permissions to keep, and the mode is already no wider.
+    bool whole = true;
+    for (qsizetype done = 0; whole && done < bytes.size();) {
+        const ssize_t written = ::write(handle, bytes.constData() + done, bytes.size() - done);
+        whole = written > 0 || (written < 0 && errno == EINTR);
+        done += std::max<ssize_t>(written, 0);
+    }
+    whole = whole && flush(handle);
+    whole = ::close(handle) == 0 && whole;
+    if (!whole)
+        ::unlink(file.c_str());
+    return whole;
+}
+
+bool SystemDisk::sync(const Path& folder)
+{
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    // Some file systems keep a folder's names by themselves, and answer that a folder is nothing to sync.
+    const bool synced = flush(handle) || errno == EINVAL;
+    return ::close(handle) == 0 && synced;
+}
+
+bool SystemDisk::flush(int handle)
+{
+#ifdef Q_OS_MACOS
+    // There a sync leaves the bytes in the drive's cache, and only this empties it. Not every file system can.
+    if (::fcntl(handle, F_FULLFSYNC) == 0)
+        return true;
+#endif
+    return ::fsync(handle) == 0;
+}
+
+#endif
+
+bool SystemDisk::keep(const Path& file, const Path& second)
+{
+    std::error_code error;
+    fs::create_hard_link(file, second, error);
+    if (!error)
+        return true;
+    // A disk without hard links, or a file that the system lets none link to, is copied.
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::is_symlink(status)) {
+        fs::copy_symlink(file, second, error);
+        return !error;
+    }
+    const std::optional<QByteArray> bytes = readFile(file, std::numeric_limits<qint64>::max());
+    return bytes && SystemDisk::create(second, *bytes, status.permissions());
+}
+
 bool SystemDisk::makeFolder(const Path& folder)
 {
     std::error_code error;
     return fs::create_directory(folder, error);
-}
-
-bool SystemDisk::create(const Path& file, const QByteArray& bytes, fs::perms permissions)
-{
-    if (!writeNew(file, bytes))
-        return false;
-    if (permissions != fs::perms::unknown) {
-        std::error_code ignored; // Some disks have no permissions to keep.
-        fs::permissions(file, permissions, ignored);
-    }
-    return true;
-}
-
-bool SystemDisk::sync(const Path& path)
-{
-    return syncPath(path);
 }
 
 bool SystemDisk::move(const Path& from, const Path& to)

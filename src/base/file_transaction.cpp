@@ -5,8 +5,6 @@
 #include <QByteArrayList>
 #include <QCryptographicHash>
 
-#include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -20,34 +18,12 @@ const Path journalName = "journal";
 
 constexpr qint64 largestJournal = qint64{16} * 1024 * 1024;
 
-#ifdef Q_OS_WIN
-QByteArray bytesOf(const Path& path)
-{
-    return QString::fromStdWString(path.native()).toUtf8();
-}
-
-Path pathFromBytes(const QByteArray& bytes)
-{
-    return QString::fromUtf8(bytes).toStdWString();
-}
-#else
-QByteArray bytesOf(const Path& path)
-{
-    return QByteArray::fromStdString(path.native());
-}
-
-Path pathFromBytes(const QByteArray& bytes)
-{
-    return bytes.toStdString();
-}
-#endif
-
 Path prefixed(const char* prefix, const Path& name)
 {
     return Path(prefix) += name;
 }
 
-/// Where a transaction writes a file, and where it sets the old one aside.
+/// Where a transaction writes a file, and where it keeps the old one.
 Path newFile(const Path& name)
 {
     return prefixed("new-", name);
@@ -63,6 +39,12 @@ Path folderOf(const Path& path)
     return path.has_parent_path() ? path.parent_path() : Path(".");
 }
 
+bool isFolder(const Path& path)
+{
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(path, error));
+}
+
 /// A file of the folder, and not the transaction's own. The system would cut a name short at a zero byte.
 bool isPlainName(const Path& name)
 {
@@ -71,9 +53,25 @@ bool isPlainName(const Path& name)
            && !bytes.contains('\n') && !bytes.contains('\0');
 }
 
+/// A staging folder that a transaction made, and not something that a user gave the name: a folder of its own, not a
+/// link, that holds nothing but what a transaction writes there.
+bool isStaging(const Path& staging)
+{
+    if (!isFolder(staging))
+        return false;
+    std::error_code error;
+    for (fs::directory_iterator entry(staging, error), end; !error && entry != end; entry.increment(error)) {
+        const QByteArray name = bytesOf(entry->path().filename());
+        if (name != bytesOf(journalName) && !name.startsWith("new-") && !name.startsWith("old-"))
+            return false;
+    }
+    return !error;
+}
+
 enum class Found { Nothing, SameBytes, OldFile };
 
-/// What stands where a file is to go. Throws FileError for what must not be replaced.
+/// What stands where a file is to go, and the permissions of an old file. Throws FileError for what must not be
+/// replaced.
 Found inspect(const Path& target, const QByteArray& bytes, fs::perms& permissions)
 {
     std::error_code error;
@@ -120,18 +118,43 @@ std::vector<JournalEntry> entriesOf(const QByteArray& journal)
     return entries;
 }
 
-/// The entries of the journal that a transaction which died midway left in the folder, if it had begun to move files.
-std::optional<std::vector<JournalEntry>> journalIn(const Path& folder)
+/// The entries of the journal that a transaction which died midway left, if it had begun to move files.
+std::optional<std::vector<JournalEntry>> journalIn(const Path& staging)
 {
-    const Path staging = folder / stagingName;
-    std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(staging, error)))
-        return std::nullopt;
     const std::optional<QByteArray> journal = readFile(staging / journalName, largestJournal);
     // A journal that is not whole was still being written, and so nothing had been moved yet.
     if (!journal || !journal->endsWith(journalEnd))
         return std::nullopt;
     return entriesOf(*journal);
+}
+
+/// Puts back what a transaction that died midway had set aside, and clears away what it left. Only ever under the
+/// folder's lock: the staging folder of a transaction that is under way looks just the same. Throws FileError if the
+/// old files cannot be put back.
+void recover(Disk& disk, const Path& folder)
+{
+    const Path staging = folder / stagingName;
+    if (!isStaging(staging))
+        return;
+
+    if (const std::optional<std::vector<JournalEntry>> entries = journalIn(staging)) {
+        for (const auto& [name, replaced] : *entries) {
+            const Path target = folder / name;
+            const Path old = staging / oldFile(name);
+            // A folder is what no transaction leaves in either place, and is passed by.
+            if (isFolder(target) || isFolder(old))
+                continue;
+            // A new file that is no longer in the staging folder has been moved into place.
+            const bool failed = replaced
+                                    ? isPresent(old) && !disk.move(old, target)
+                                    : !isPresent(staging / newFile(name)) && isPresent(target) && !disk.remove(target);
+            if (failed)
+                throw FileError(target);
+        }
+        if (!disk.sync(folder) || !disk.remove(staging / journalName) || !disk.sync(staging))
+            throw FileError(staging / journalName);
+    }
+    disk.removeAll(staging); // What stays is cleared away next time.
 }
 
 Path followLinks(Path path)
@@ -150,11 +173,22 @@ Path followLinks(Path path)
 
 /// Beside the file that it is to replace, and not ending as that does, so that no list of index files shows it. The
 /// same for the same file, but of a length of its own: the file's name may be as long as the system allows.
-Path draftOf(const Path& target)
+Path besideFile(const Path& target, const char* ending)
 {
     const QByteArray tag =
         QCryptographicHash::hash(bytesOf(target.filename()), QCryptographicHash::Sha256).toHex().left(16);
-    return target.parent_path() / (prefixed(".quorvalin-", pathFromBytes(tag)) += ".new");
+    return target.parent_path() / (prefixed(".quorvalin-", pathFromBytes(tag)) += ending);
+}
+
+Path draftOf(const Path& target)
+{
+    return besideFile(target, ".new");
+}
+
+/// Where the old file keeps a second name until the new one is on disk.
+Path keptOf(const Path& target)
+{
+    return besideFile(target, ".old");
 }
 
 } // namespace
@@ -163,27 +197,30 @@ FileTransaction::FileTransaction(Disk& disk, Path folder, Folder missing)
     : m_disk(disk)
     , m_folder(std::move(folder))
 {
-    recoverFolder(m_disk, m_folder);
-    if (missing == Folder::MadeIfMissing) {
-        try {
+    try {
+        if (missing == Folder::MadeIfMissing)
             makeFolders(m_folder);
-        } catch (const FileError&) {
-            forgetNewFolders();
-            throw;
-        }
+        m_lock = m_disk.lock(m_folder);
+        if (!m_lock)
+            throw FileError(m_folder);
+        recover(m_disk, m_folder);
+    } catch (const FileError&) {
+        forgetNewFolders();
+        throw;
     }
 }
 
 FileTransaction::~FileTransaction()
 {
-    if (m_committed)
+    if (m_stage == Stage::Done)
         return;
-    if (m_staged) {
-        try {
-            recoverFolder(m_disk, m_folder);
-        } catch (const FileError&) {
-            // The journal stays, and the next reader puts the old files back.
-        }
+    try {
+        if (m_stage == Stage::Dropped)
+            restoreJournal();
+        if (m_staged)
+            recover(m_disk, m_folder);
+    } catch (const FileError&) {
+        // Where a journal stays, the next reader puts the old files back.
     }
     forgetNewFolders();
 }
@@ -197,8 +234,11 @@ void FileTransaction::makeFolders(const Path& folder)
         makeFolders(folder.parent_path());
     if (fs::is_directory(folder, error)) // Asked anew: "a/" came into being with "a".
         return;
-    if (!m_disk.makeFolder(folder))
+    if (!m_disk.makeFolder(folder)) {
+        if (fs::is_directory(folder, error))
+            return; // Another copy of the program made it meanwhile.
         throw FileError(folder);
+    }
     m_newFolders.push_back(folder);
 }
 
@@ -213,7 +253,7 @@ void FileTransaction::forgetNewFolders()
 void FileTransaction::write(const Path& name, const QByteArray& bytes)
 {
     if (!isPlainName(name))
-        throw std::invalid_argument("Not the plain name of a file: " + name.string());
+        throw std::invalid_argument("Not the plain name of a file: " + bytesOf(name).toStdString());
 
     const Path target = m_folder / name;
     fs::perms permissions = fs::perms::unknown;
@@ -223,85 +263,86 @@ void FileTransaction::write(const Path& name, const QByteArray& bytes)
 
     const Path staging = m_folder / stagingName;
     if (!m_staged) {
+        // Fails too where a user's own file or folder has the name, which is then left as it is.
         if (!m_disk.makeFolder(staging))
             throw FileError(staging);
         m_staged = true;
     }
-    const Path draft = staging / newFile(name);
-    if (!m_disk.create(draft, bytes, permissions) || !m_disk.sync(draft))
+    if (!m_disk.create(staging / newFile(name), bytes, permissions))
         throw FileError(target);
     m_changes.push_back({name, found == Found::OldFile});
 }
 
-void FileTransaction::commit()
+void FileTransaction::commit(const std::function<void()>& then)
 {
     // The names of new folders go on disk before anything in them is counted on.
     for (const Path& folder : m_newFolders) {
         if (!m_disk.sync(folderOf(folder)))
             throw FileError(folder);
     }
-    if (!m_staged) {
-        m_committed = true;
-        return;
-    }
+    if (m_staged)
+        moveIntoPlace();
+    then();
+    m_stage = Stage::Done;
+    if (m_staged)
+        m_disk.removeAll(m_folder / stagingName); // Should this fail, the next transaction or reader clears it away.
+}
 
+void FileTransaction::moveIntoPlace()
+{
     const Path staging = m_folder / stagingName;
     const Path journal = staging / journalName;
-    if (!m_disk.create(journal, journalOf(m_changes)) || !m_disk.sync(journal) || !m_disk.sync(staging)
-        || !m_disk.sync(m_folder))
+    // However the disk orders the moves below, an old file stays at hand by its second name.
+    for (const Change& change : m_changes) {
+        if (change.replaces && !m_disk.keep(m_folder / change.name, staging / oldFile(change.name)))
+            throw FileError(m_folder / change.name);
+    }
+    if (!m_disk.create(journal, journalOf(m_changes)) || !m_disk.sync(staging) || !m_disk.sync(m_folder))
         throw FileError(journal);
+    m_stage = Stage::Journaled;
 
     for (const Change& change : m_changes) {
-        const Path target = m_folder / change.name;
-        if (change.replaces && !m_disk.move(target, staging / oldFile(change.name)))
-            throw FileError(target);
-        if (!m_disk.move(staging / newFile(change.name), target))
-            throw FileError(target);
+        if (!m_disk.move(staging / newFile(change.name), m_folder / change.name))
+            throw FileError(m_folder / change.name);
     }
-    if (!m_disk.sync(m_folder) || !m_disk.sync(staging))
+    if (!m_disk.sync(m_folder))
         throw FileError(m_folder);
 
-    // The one step after which the new files stand.
-    if (!m_disk.remove(journal) || !m_disk.sync(staging))
+    // The one step after which the new files stand, once it is on disk.
+    if (!m_disk.remove(journal))
         throw FileError(journal);
-    m_committed = true;
-    m_disk.removeAll(staging); // Should this fail, the next transaction or reader clears it away.
+    m_stage = Stage::Dropped;
+    if (!m_disk.sync(staging))
+        throw FileError(journal);
 }
 
-void recoverFolder(Disk& disk, const Path& folder)
+/// Whether the dropped journal is gone from the disk is not known, or what was to stand with the new files failed: the
+/// journal comes back, so that the old files can be put back and the failure is what a power cut leaves too.
+void FileTransaction::restoreJournal()
 {
-    const Path staging = folder / stagingName;
-    if (!isPresent(staging))
-        return;
+    const Path staging = m_folder / stagingName;
+    if (!m_disk.create(staging / journalName, journalOf(m_changes)) || !m_disk.sync(staging))
+        throw FileError(staging);
+}
 
-    if (const std::optional<std::vector<JournalEntry>> entries = journalIn(folder)) {
-        for (const auto& [name, replaced] : *entries) {
-            const Path target = folder / name;
-            const Path old = staging / oldFile(name);
-            // A new file that is no longer in the staging folder has been moved into place.
-            const bool failed = replaced
-                                    ? isPresent(old) && !disk.move(old, target)
-                                    : !isPresent(staging / newFile(name)) && isPresent(target) && !disk.remove(target);
-            if (failed)
-                throw FileError(target);
-        }
-        if (!disk.sync(folder) || !disk.remove(staging / journalName) || !disk.sync(staging))
-            throw FileError(staging / journalName);
+RecoveredFolder::RecoveredFolder(Disk& disk, Path folder)
+    : m_lock(disk.lock(folder))
+    , m_folder(std::move(folder))
+{
+    if (!m_lock)
+        throw FileError(m_folder);
+    try {
+        recover(disk, m_folder);
+    } catch (const FileError&) {
+        for (const auto& [name, replaces] : journalIn(m_folder / stagingName).value_or(std::vector<JournalEntry>()))
+            m_unrecovered[name] = replaces;
     }
-    disk.removeAll(staging); // A link is removed, and not followed. What stays is cleared away next time.
-}
-
-RecoveredFolder::RecoveredFolder(Path folder)
-    : m_folder(std::move(folder))
-{
-    for (const auto& [name, replaces] : journalIn(m_folder).value_or(std::vector<JournalEntry>()))
-        m_replaces[name] = replaces;
 }
 
 std::optional<Path> RecoveredFolder::file(const Path& name) const
 {
-    const auto entry = m_replaces.find(name);
-    if (entry == m_replaces.end())
+    const auto entry = m_unrecovered.find(name);
+    if (entry == m_unrecovered.end())
         return m_folder / name;
     if (!entry->second)
         return std::nullopt;
@@ -315,17 +356,15 @@ FileReplacement::FileReplacement(Disk& disk, const Path& target, const QByteArra
 {
     discardDraft(m_disk, m_target);
     fs::perms permissions = fs::perms::unknown;
-    if (inspect(m_target, bytes, permissions) == Found::SameBytes)
+    const Found found = inspect(m_target, bytes, permissions);
+    if (found == Found::SameBytes)
         return;
 
     const Path draft = draftOf(m_target);
     if (!m_disk.create(draft, bytes, permissions))
         throw FileError(m_target);
-    if (!m_disk.sync(draft)) {
-        m_disk.remove(draft);
-        throw FileError(m_target);
-    }
     m_draft = draft;
+    m_replaces = found == Found::OldFile;
 }
 
 FileReplacement::~FileReplacement()
@@ -338,11 +377,23 @@ void FileReplacement::commit()
 {
     if (m_draft.empty())
         return;
-    if (!m_disk.move(m_draft, m_target))
+    const Path kept = keptOf(m_target);
+    if (m_replaces && !m_disk.keep(m_target, kept))
         throw FileError(m_target);
+    if (!m_disk.move(m_draft, m_target)) {
+        if (m_replaces)
+            m_disk.remove(kept);
+        throw FileError(m_target);
+    }
     m_draft.clear();
-    if (!m_disk.sync(folderOf(m_target)))
+    if (!m_disk.sync(folderOf(m_target))) {
+        // A power cut might yet take the new name: the old file is put back, as the failure says.
+        if (m_replaces ? m_disk.move(kept, m_target) : m_disk.remove(m_target))
+            m_disk.sync(folderOf(m_target));
         throw FileError(m_target);
+    }
+    if (m_replaces)
+        m_disk.remove(kept); // Should this fail, the next replacement of the file clears it away.
 }
 
 void replaceFile(Disk& disk, const Path& target, const QByteArray& bytes, FileReplacement::Links links)
@@ -352,7 +403,9 @@ void replaceFile(Disk& disk, const Path& target, const QByteArray& bytes, FileRe
 
 void discardDraft(Disk& disk, const Path& target)
 {
-    const Path draft = draftOf(target);
-    if (isPresent(draft))
-        disk.remove(draft); // Should this fail, so does the next replacement, which cannot make its draft.
+    // Should this fail, so does the next replacement, which cannot write them anew.
+    for (const Path& left : {draftOf(target), keptOf(target)}) {
+        if (isPresent(left))
+            disk.remove(left);
+    }
 }

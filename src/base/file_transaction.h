@@ -4,32 +4,38 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
-/// Writes a set of files into one folder, all or none, whenever the program may die or the power fail.
+/// Writes a set of files into one folder, all or none, whenever the program may die or the power fail, and whatever
+/// another copy of the program does meanwhile: the folder is locked from the start to the end.
 ///
-/// Each new file is written, and put on disk, in a hidden folder inside the folder. commit() first puts a journal of
-/// them on disk, then sets each old file aside and moves the new one into its place, and only then, in one step, drops
-/// the journal. Until that step the old files can be had again, and recoverFolder() puts them back: the folder holds
-/// the old set whole or the new set whole, never a mix. All failures are thrown as FileError, and leave the folder as
-/// it was.
+/// Each new file is written, and put on disk, in a hidden staging folder inside the folder. commit() gives each old
+/// file a second name there and puts a journal of the changes on disk. Only then does it move each new file over its
+/// old one, and then, in one step, it drops the journal. Until that step the old files can be had again, in whatever
+/// order the disk kept the moves, and a recovery puts them back: the folder holds the old set whole or the new set
+/// whole, never a mix. All failures are thrown as FileError, and leave the folder as it was.
 class FileTransaction
 {
 public:
     enum class Folder { MustExist, MadeIfMissing };
 
-    /// Recovers the folder first, and makes it and those above it if asked to.
+    /// Makes the folder and those above it if asked to, waits until no other copy of the program holds it, and puts
+    /// back what a transaction that died in it had set aside.
     FileTransaction(Disk& disk, Path folder, Folder missing = Folder::MustExist);
+    /// Puts the old files back, unless the transaction was committed.
     ~FileTransaction();
     Q_DISABLE_COPY_MOVE(FileTransaction)
 
     /// A file of the folder, by its plain name. One that already holds these bytes is left alone. A link is replaced
-    /// by a file of its own, and what it points to is not touched.
+    /// by a file of its own, and what it points to is not touched. The new file has the permissions of the old one.
     void write(const Path& name, const QByteArray& bytes);
 
-    void commit();
+    /// Puts the new files in place, and then does what is to stand or fall with them. Should that fail, the old files
+    /// are put back too.
+    void commit(const std::function<void()>& then = [] {});
 
 private:
     struct Change {
@@ -37,40 +43,52 @@ private:
         bool replaces;
     };
 
+    /// How far the transaction got, and so what its undoing takes.
+    enum class Stage {
+        Writing,   ///< Nothing has changed but the staging folder.
+        Journaled, ///< The journal is on disk, and new files may have been moved into place.
+        Dropped,   ///< The new files stand, but the old ones are still at hand.
+        Done,
+    };
+
     void makeFolders(const Path& folder);
+    void moveIntoPlace();
+    void restoreJournal();
     void forgetNewFolders();
 
     Disk& m_disk;
     Path m_folder;
     std::vector<Path> m_newFolders;
+    std::optional<FolderLock> m_lock;
     std::vector<Change> m_changes;
     bool m_staged = false;
-    bool m_committed = false;
+    Stage m_stage = Stage::Writing;
 };
 
-/// Puts back what a transaction that died midway in the folder had set aside, and clears away what it left. Whoever
-/// reads the folder's files does this first. Throws FileError if the old files cannot be put back.
-void recoverFolder(Disk& disk, const Path& folder);
-
-/// A folder as recoverFolder() would leave it, for reading one that could not be recovered, such as one on a disk that
-/// has turned read-only.
+/// A folder's files as the last whole transaction left them, kept from every other copy of the program while this
+/// lives. Whoever reads the folder's files reads them through this.
 class RecoveredFolder
 {
 public:
-    explicit RecoveredFolder(Path folder);
+    /// Waits for the folder, then puts back what a transaction that died midway had set aside. Where the disk takes no
+    /// change, such as one that has turned read-only, it reads past that transaction instead. Throws FileError if
+    /// another copy of the program holds the folder for too long.
+    RecoveredFolder(Disk& disk, Path folder);
+    Q_DISABLE_COPY_MOVE(RecoveredFolder)
 
-    /// The file that holds what the folder's file of this name would hold: the old one that a transaction which died
-    /// midway had set aside, or nothing for a file that it added.
+    /// Where the folder's file of this name is read, or nothing for a file that a transaction which died midway added.
     std::optional<Path> file(const Path& name) const;
 
 private:
+    std::optional<FolderLock> m_lock;
     Path m_folder;
-    std::map<Path, bool> m_replaces; ///< The names in the journal, and whether each replaced a file.
+    /// The names in the journal of a transaction that could not be undone, and whether each replaced a file.
+    std::map<Path, bool> m_unrecovered;
 };
 
 /// Replaces one file in one step, so that it is always whole, old or new, and the folder's names are on disk. A file
-/// that already holds the bytes is left alone. An earlier draft of the same file, left by a program that died, is
-/// cleared away. Throws FileError, and has then changed nothing.
+/// that already holds the bytes is left alone. What an earlier replacement of the same file, by a program that died,
+/// left beside it is cleared away. Throws FileError, and has then changed nothing.
 class FileReplacement
 {
 public:
@@ -79,21 +97,22 @@ public:
         Followed, ///< The file that a link leads to is replaced, as if its path had been given.
     };
 
-    /// Writes the new file beside the target, and on disk.
+    /// Writes the new file beside the target, and on disk, with the permissions of the target.
     FileReplacement(Disk& disk, const Path& target, const QByteArray& bytes, Links links);
     ~FileReplacement();
     Q_DISABLE_COPY_MOVE(FileReplacement)
 
-    /// Moves the new file into place.
+    /// Moves the new file into place. Should its name not reach the disk, the old file is put back.
     void commit();
 
 private:
     Disk& m_disk;
     Path m_target;
     Path m_draft; ///< Empty if the target holds the bytes already, or once the draft is in place.
+    bool m_replaces = false;
 };
 
 void replaceFile(Disk& disk, const Path& target, const QByteArray& bytes, FileReplacement::Links links);
 
-/// Clears away a draft of the file that a program that died while replacing it left beside it.
+/// Clears away what a program that died while replacing the file left beside it.
 void discardDraft(Disk& disk, const Path& target);

@@ -12,8 +12,9 @@
 class FileError : public std::runtime_error
 {
 public:
+    // Not path.string(), which throws on Windows for a name outside the system's code page.
     explicit FileError(const Path& path)
-        : std::runtime_error(path.string())
+        : std::runtime_error(bytesOf(path).toStdString())
     {
     }
 };

@@ -58,25 +58,17 @@ void saveCharacter(Disk& disk, const Character& character, const CharacterFormat
         files.write(file, bytes);
     });
     // Written before the folder's files stand, and put in place after them, so that no index ever names a folder
-    // that is not complete.
+    // that is not complete. Should it fail, the folder's files are taken back with it.
     FileReplacement index(disk, toPath(folder + format.extension), quotedValue(name), FileReplacement::Links::Replaced);
-    files.commit();
-    index.commit();
+    files.commit([&] { index.commit(); });
     progress(100);
 }
 
 void openCharacter(Disk& disk, Character& character, const CharacterFormat& format, const QString& folder,
                    const ProgressReport& progress)
 {
-    // What a save that was cut short left behind, before anything is read. Where the disk takes no change, the files
-    // are read where they would be put back.
     const Path files = toPath(pathOf(folder));
-    std::optional<RecoveredFolder> unrecovered;
-    try {
-        recoverFolder(disk, files);
-    } catch (const FileError&) {
-        unrecovered.emplace(files);
-    }
+    const RecoveredFolder recovered(disk, files);
     discardDraft(disk, toPath(pathOf(folder) + format.extension));
 
     for (const FieldRow& row : format.opening.table.rows()) {
@@ -86,7 +78,7 @@ void openCharacter(Disk& disk, Character& character, const CharacterFormat& form
 
     walkFiles(format.opening, progress, [&](const FieldRow& row) {
         const Path name = toPath(fileNameOf(row));
-        const std::optional<Path> file = unrecovered ? unrecovered->file(name) : files / name;
+        const std::optional<Path> file = recovered.file(name);
         const std::optional<QString> value = file ? readValue(*file) : std::nullopt;
         if (row.isText()) {
             if (!value)

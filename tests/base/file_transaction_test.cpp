@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "support/disk.h"
+#include "support/power_cut.h"
 #include "support/test_disk.h"
 
 #include <sys/stat.h>
@@ -17,16 +18,46 @@ private:
     EmptyDirectory m_directory;
 };
 
-/// Puts back exactly what a snapshot holds, hidden files too.
-void restore(const Snapshot& folder)
+const Snapshot oldFiles{{"f", "(folder)"}, {"f/a", "1"}, {"f/b", "1"}};
+const Snapshot newFiles{{"f", "(folder)"}, {"f/a", "2"}, {"f/b", "2"}, {"f/c", "2"}};
+
+/// Replaces both old files and adds a third.
+void writeNewFiles(Disk& disk)
 {
-    std::filesystem::remove_all("f");
-    for (const auto& [path, bytes] : folder.asKeyValueRange()) {
-        if (bytes == "(folder)")
-            QDir().mkpath(path);
-        else
-            put(path, bytes);
+    FileTransaction files(disk, "f");
+    for (const char* name : {"a", "b", "c"})
+        files.write(name, "2");
+    files.commit();
+}
+
+/// The folder as a reader finds it.
+Snapshot recovered(Disk& disk)
+{
+    const RecoveredFolder folder(disk, "f");
+    discardDraft(disk, "f/a");
+    return snapshot();
+}
+
+/// The steps that the job takes, on a disk that holds the snapshot.
+std::vector<Step> stepsOf(const Snapshot& before, const std::function<void(Disk&)>& job)
+{
+    restore(before);
+    TestDisk counting;
+    try {
+        job(counting);
+    } catch (const FileError&) {
     }
+    return counting.taken;
+}
+
+QString describe(const PowerCut& cut, const std::vector<Step>& steps)
+{
+    QStringList lost;
+    for (qsizetype step = 0; step < cut.moment; ++step) {
+        if (cut.lost[step])
+            lost << QFile::decodeName(steps[step].path.c_str()) + '>' + QFile::decodeName(steps[step].other.c_str());
+    }
+    return QString("cut after %1 of %2 steps, lost %3").arg(cut.moment).arg(steps.size()).arg(lost.join(' '));
 }
 
 } // namespace
@@ -67,18 +98,13 @@ TEST_F(FileTransactionTest, AFailedMoveTakesBackThoseBeforeIt)
 // The save and the recovery after it are each stopped after every step in turn.
 TEST_F(FileTransactionTest, StoppedAnywhereEvenWhileRecoveringTheFolderHoldsTheOldFilesOrTheNew)
 {
-    const Snapshot old{{"f", "(folder)"}, {"f/a", "1"}, {"f/b", "1"}};
-    const Snapshot all{{"f", "(folder)"}, {"f/a", "2"}, {"f/b", "2"}, {"f/c", "2"}};
     bool saved = false;
     for (qsizetype saveSteps = 0; !saved; ++saveSteps) {
-        restore(old);
+        restore(oldFiles);
         TestDisk dying;
         dying.stopAfter(saveSteps);
         try {
-            FileTransaction files(dying, "f");
-            for (const char* name : {"a", "b", "c"})
-                files.write(name, "2");
-            files.commit();
+            writeNewFiles(dying);
         } catch (const FileError&) {
         }
         saved = !dying.hasStopped();
@@ -89,16 +115,77 @@ TEST_F(FileTransactionTest, StoppedAnywhereEvenWhileRecoveringTheFolderHoldsTheO
             restore(stopped);
             TestDisk dyingAgain;
             dyingAgain.stopAfter(recoverySteps);
-            try {
-                recoverFolder(dyingAgain, "f");
-            } catch (const FileError&) {
+            {
+                const RecoveredFolder folder(dyingAgain, "f");
             }
             recovered = !dyingAgain.hasStopped();
-            recoverFolder(disk, "f");
-            const Snapshot after = snapshot();
-            ASSERT_TRUE(after == old || after == all)
+            const Snapshot after = ::recovered(disk);
+            ASSERT_TRUE(after == oldFiles || after == newFiles)
                 << saveSteps << " and " << recoverySteps << ": " << after.keys().join(' ');
-            ASSERT_TRUE(!saved || after == all) << saveSteps;
+            ASSERT_TRUE(!saved || after == newFiles) << saveSteps;
+        }
+    }
+}
+
+// Whatever the disk kept of the steps since their last sync, the folder opens old or new, and new once the
+// transaction has returned. A power cut while recovering leaves what the recovery would have left.
+TEST_F(FileTransactionTest, APowerCutLeavesTheOldFilesOrTheNewHoweverTheDiskOrderedTheSteps)
+{
+    const std::vector<Step> steps = stepsOf(oldFiles, writeNewFiles);
+    ASSERT_EQ(snapshot(), newFiles);
+    int recoveries = 0;
+    for (const PowerCut& cut : powerCuts(steps)) {
+        leave(oldFiles, steps, cut);
+        const Snapshot state = snapshot();
+        const std::vector<Step> recovery = stepsOf(state, [](Disk& disk) { recovered(disk); });
+        const Snapshot after = snapshot();
+        ASSERT_TRUE(after == oldFiles || after == newFiles) << describe(cut, steps);
+        ASSERT_TRUE(cut.moment < qsizetype(steps.size()) || after == newFiles) << describe(cut, steps);
+
+        for (const PowerCut& recoveryCut : powerCuts(recovery)) {
+            leave(state, recovery, recoveryCut);
+            ASSERT_EQ(recovered(disk), after) << describe(cut, steps) << ", then " << describe(recoveryCut, recovery);
+            ++recoveries;
+        }
+    }
+    EXPECT_GT(recoveries, 100);
+
+    // One file alone is replaced in one step, with or without an old one.
+    for (const QByteArray& old : {QByteArray("1"), QByteArray()}) {
+        const Snapshot before = old.isNull() ? Snapshot{{"f", "(folder)"}} : Snapshot{{"f", "(folder)"}, {"f/a", old}};
+        const auto replace = [](Disk& disk) { replaceFile(disk, "f/a", "2", FileReplacement::Links::Replaced); };
+        const std::vector<Step> replacing = stepsOf(before, replace);
+        for (const PowerCut& cut : powerCuts(replacing)) {
+            leave(before, replacing, cut);
+            const QByteArray found = QFile::exists("f/a") ? contents("f/a") : QByteArray();
+            ASSERT_TRUE(found == old || found == "2") << describe(cut, replacing);
+            ASSERT_TRUE(cut.moment < qsizetype(replacing.size()) || found == "2") << describe(cut, replacing);
+        }
+    }
+}
+
+TEST_F(FileTransactionTest, AFailureAtAnyStepIsReportedAndLeavesTheOldFiles)
+{
+    const std::pair<Snapshot, std::function<void(Disk&)>> jobs[] = {
+        {oldFiles, writeNewFiles},
+        {{{"f", "(folder)"}, {"f/a", "1"}},
+         [](Disk& disk) { replaceFile(disk, "f/a", "2", FileReplacement::Links::Replaced); }},
+        {{{"f", "(folder)"}}, [](Disk& disk) { replaceFile(disk, "f/a", "2", FileReplacement::Links::Replaced); }},
+    };
+    for (const auto& [before, job] : jobs) {
+        const qsizetype count = qsizetype(stepsOf(before, job).size());
+        const Snapshot done = snapshot();
+        for (qsizetype failing = 0; failing < count; ++failing) {
+            restore(before);
+            TestDisk broken;
+            broken.failAt(failing);
+            bool failed = false;
+            try {
+                job(broken);
+            } catch (const FileError&) {
+                failed = true;
+            }
+            EXPECT_EQ(recovered(disk), failed ? before : done) << "failing step " << failing << " of " << count;
         }
     }
 }
@@ -116,8 +203,44 @@ TEST_F(FileTransactionTest, APlantedJournalPutsBackOnlyFilesOfTheFolder)
                  {"f/.quorvalin/old-..", "2"},
                  {"f/.quorvalin/old-.quorvalin", "2"}});
         const QString shown = QString::fromLatin1(name.toPercentEncoding());
-        EXPECT_NO_THROW(recoverFolder(disk, "f")) << shown;
+        EXPECT_NO_THROW(recovered(disk)) << shown;
         EXPECT_EQ(snapshot(), (Snapshot{{"f", "(folder)"}, {"f/a", "1"}, {"victim", "precious"}})) << shown;
+    }
+}
+
+// Folders where no transaction puts any: they are passed by, and the folder takes transactions again.
+TEST_F(FileTransactionTest, AFolderWhereAFileWasToBeIsPassedBy)
+{
+    const std::pair<Snapshot, Snapshot> planted[] = {
+        {{{"f/a", "1"}, {"f/.quorvalin/journal", "replace a\nend\n"}, {"f/.quorvalin/old-a/mine", "3"}},
+         {{"f", "(folder)"}, {"f/a", "1"}}},
+        {{{"f/a/mine", "3"}, {"f/.quorvalin/journal", "create a\nend\n"}},
+         {{"f", "(folder)"}, {"f/a", "(folder)"}, {"f/a/mine", "3"}}},
+    };
+    for (const auto& [state, found] : planted) {
+        restore(state);
+        EXPECT_EQ(recovered(disk), found);
+        FileTransaction files(disk, "f");
+        files.write("b", "2");
+        EXPECT_NO_THROW(files.commit());
+    }
+}
+
+// A user may have a file or folder of that name. It is neither removed nor used, and the transaction fails before it
+// has changed anything.
+TEST_F(FileTransactionTest, WhatAUserNamedAsTheStagingFolderIsLeftAlone)
+{
+    const Snapshot users[] = {
+        {{"f/a", "1"}, {"f/.quorvalin/notes.txt", "mine"}, {"f/.quorvalin/sub/deep.txt", "mine"}},
+        {{"f/a", "1"}, {"f/.quorvalin/old-a", "mine"}, {"f/.quorvalin/other", "mine"}},
+        {{"f/a", "1"}, {"f/.quorvalin", "mine"}},
+    };
+    for (const Snapshot& state : users) {
+        restore(state);
+        const Snapshot before = snapshot();
+        EXPECT_EQ(recovered(disk), before) << state.lastKey();
+        EXPECT_THROW(writeNewFiles(disk), FileError) << state.lastKey();
+        EXPECT_EQ(snapshot(), before) << state.lastKey();
     }
 }
 
@@ -159,6 +282,70 @@ TEST_F(FileTransactionTest, AFileThatHoldsTheBytesAlreadyIsLeftAlone)
     replaceFile(disk, "f/same", "1", FileReplacement::Links::Replaced);
     EXPECT_EQ(QFileInfo("f/same").lastModified(), longAgo);
     EXPECT_EQ(disk.steps, QStringList());
+}
+
+// As when another copy of the program hangs on a share while it holds the folder.
+TEST_F(FileTransactionTest, AFolderHeldTooLongIsGivenUpAndLeftAsItWas)
+{
+    restore(oldFiles);
+    put("f/.quorvalin/journal", "replace a\nend\n"); // Left by a transaction that was killed.
+    put("f/.quorvalin/old-a", "0");
+    const Snapshot before = snapshot();
+    TestDisk impatient(std::chrono::milliseconds(50));
+    {
+        const std::optional<FolderLock> held = SystemDisk().lock("f");
+        ASSERT_TRUE(held);
+        EXPECT_THROW(writeNewFiles(impatient), FileError);
+        EXPECT_THROW(RecoveredFolder(impatient, "f"), FileError);
+        EXPECT_EQ(snapshot(), before);
+    }
+    EXPECT_EQ(recovered(impatient), (Snapshot{{"f", "(folder)"}, {"f/a", "0"}, {"f/b", "1"}}));
+    writeNewFiles(impatient);
+    EXPECT_EQ(snapshot(), newFiles);
+}
+
+// Even while its bytes are written, before it is on disk and in place.
+TEST_F(FileTransactionTest, ANewFileIsNeverOpenToMoreThanTheOldOne)
+{
+    class Watching : public TestDisk
+    {
+    public:
+        QList<mode_t> modes;
+
+    protected:
+        bool flush(int handle) override
+        {
+            struct stat status {
+            };
+            fstat(handle, &status);
+            modes << (status.st_mode & 0777);
+            return true;
+        }
+    } watching;
+
+    const mode_t usual = umask(0);
+    for (const mode_t mode : {0600, 0640, 0664}) {
+        put("f/a", "1");
+        put("index", "1");
+        put("export", "1");
+        for (const char* file : {"f/a", "index", "export"})
+            ASSERT_EQ(chmod(file, mode), 0);
+        watching.modes.clear();
+
+        FileTransaction files(watching, "f");
+        files.write("a", "2");
+        files.commit();
+        replaceFile(watching, "index", "2", FileReplacement::Links::Replaced);
+        replaceFile(watching, "export", "2", FileReplacement::Links::Followed);
+        EXPECT_EQ(watching.modes, QList<mode_t>({mode, 0666, mode, mode})) << "journal second"; // The journal is new.
+        for (const char* file : {"f/a", "index", "export"}) {
+            struct stat status {
+            };
+            stat(file, &status);
+            EXPECT_EQ(status.st_mode & 0777, mode) << file;
+        }
+    }
+    umask(usual);
 }
 
 TEST_F(FileTransactionTest, APipeIsNeitherReadNorReplaced)

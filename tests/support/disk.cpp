@@ -44,6 +44,18 @@ Snapshot snapshot(const QString& folder)
     return found;
 }
 
+void restore(const Snapshot& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        std::filesystem::remove_all(entry.path());
+    for (const auto& [path, bytes] : folder.asKeyValueRange()) {
+        if (bytes == "(folder)")
+            QDir().mkpath(path);
+        else
+            put(path, bytes);
+    }
+}
+
 void unpackCharacters()
 {
     ASSERT_EQ(QProcess::execute("tar", {"-xzf", TEST_DATA "/characters.tar.gz", "--no-same-owner"}), 0);

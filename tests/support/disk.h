@@ -38,5 +38,8 @@ void put(const QString& path, const QByteArray& bytes);
 using Snapshot = QMap<QString, QByteArray>;
 Snapshot snapshot(const QString& folder = ".");
 
+/// Makes the current directory hold exactly what the snapshot holds.
+void restore(const Snapshot& folder);
+
 /// Unpacks the sample characters Jägaren, VyrAlla, Kuriren and QelAlla into the current directory.
 void unpackCharacters();

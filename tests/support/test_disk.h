@@ -5,36 +5,67 @@
 #include <QStringList>
 
 #include <limits>
+#include <vector>
+
+/// A step that changed the disk, with all that it takes to take it again.
+struct Step {
+    enum Kind { MakeFolder, Create, Keep, Sync, Move, Remove, RemoveAll };
+
+    Kind kind;
+    Path path;
+    Path other = {}; ///< The second name, of Keep and Move.
+    QByteArray bytes = {};
+    std::filesystem::perms permissions = std::filesystem::perms::unknown;
+};
 
 /// The disk as a test has it: every step is done and noted, but a sync is only noted, as no power fails in a test.
 /// Once stopped, every further step fails and changes nothing, as if the program had died after the last one done.
 class TestDisk : public SystemDisk
 {
 public:
+    using SystemDisk::SystemDisk;
+
     /// Such as "move Kalle/.quorvalin/new-namn.qva Kalle/namn.qva".
     QStringList steps;
+    std::vector<Step> taken;
 
     void stopAfter(qsizetype stepCount) { m_stepsLeft = stepCount; }
     bool hasStopped() const { return m_stepsLeft < 0; }
+    /// The step of this number, counted from 0, fails and changes nothing; those after it are taken as usual.
+    void failAt(qsizetype step) { m_failing = step; }
+
+    /// Takes the step again, on the disk as it is now.
+    bool retake(const Step& step);
 
     bool makeFolder(const Path& folder) override
     {
-        return take("makeFolder", folder) && SystemDisk::makeFolder(folder);
+        return take({Step::MakeFolder, folder}) && SystemDisk::makeFolder(folder);
     }
     bool create(const Path& file, const QByteArray& bytes, std::filesystem::perms permissions) override
     {
-        return take("create", file) && SystemDisk::create(file, bytes, permissions);
+        return take({Step::Create, file, {}, bytes, permissions}) && SystemDisk::create(file, bytes, permissions);
     }
-    bool sync(const Path& path) override { return take("sync", path) && isPresent(path); }
+    bool keep(const Path& file, const Path& second) override
+    {
+        return take({Step::Keep, file, second}) && SystemDisk::keep(file, second);
+    }
+    bool sync(const Path& folder) override { return take({Step::Sync, folder}) && isPresent(folder); }
     bool move(const Path& from, const Path& to) override
     {
-        return take("move", from, to) && SystemDisk::move(from, to);
+        return take({Step::Move, from, to}) && SystemDisk::move(from, to);
     }
-    bool remove(const Path& path) override { return take("remove", path) && SystemDisk::remove(path); }
-    bool removeAll(const Path& folder) override { return take("removeAll", folder) && SystemDisk::removeAll(folder); }
+    bool remove(const Path& path) override { return take({Step::Remove, path}) && SystemDisk::remove(path); }
+    bool removeAll(const Path& folder) override
+    {
+        return take({Step::RemoveAll, folder}) && SystemDisk::removeAll(folder);
+    }
+
+protected:
+    bool flush(int) override { return true; }
 
 private:
-    bool take(const QString& step, const Path& path, const Path& other = {});
+    bool take(const Step& step);
 
     qsizetype m_stepsLeft = std::numeric_limits<qsizetype>::max();
+    qsizetype m_failing = -1;
 };
