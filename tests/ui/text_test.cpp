@@ -143,6 +143,9 @@ TEST(TextArea, IsWrappedAnywhereBeforeAnEndlessWordIsLaidOut)
 
 TEST(TextBoxes, AltWithALetterTypesNothingAndAltGrTypesAsBefore)
 {
+#ifdef Q_OS_MACOS
+    GTEST_SKIP() << "Alt is Option there, and types";
+#endif
     TextBox box;
     TextArea area;
     PickList list;
