@@ -12,8 +12,11 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -35,19 +38,29 @@ double luminance(const QColor& colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-/// The first colour on the way from the background to the foreground that stands out from the background as a
-/// control must, at 3:1. Fusion draws the edge of a box a little darker than the window, which a dark palette loses.
-QColor standingOut(const QColor& background, const QColor& foreground)
+/// The first colour on the way from one colour to another that stands out from each ground as a control must, at 3:1,
+/// or failing that the one that stands out most from the nearest. Fusion draws the edge of a box a little darker than
+/// the window, and the focus in the highlight, both of which a dark palette loses.
+QColor standingOut(const QColor& from, const QColor& towards, std::initializer_list<QColor> grounds)
 {
-    for (int percent = 0; percent < 100; percent += 5) {
-        const auto mixed = [&](double from, double to) { return from + (to - from) * percent / 100; };
-        const QColor colour = QColor::fromRgbF(mixed(background.redF(), foreground.redF()),
-                                               mixed(background.greenF(), foreground.greenF()),
-                                               mixed(background.blueF(), foreground.blueF()));
-        if (contrastRatio(colour, background) >= 3)
+    QColor best = from;
+    double bestRatio = 0;
+    for (int percent = 0; percent <= 100; percent += 5) {
+        const auto mixed = [&](double one, double other) { return one + (other - one) * percent / 100; };
+        const QColor colour =
+            QColor::fromRgbF(mixed(from.redF(), towards.redF()), mixed(from.greenF(), towards.greenF()),
+                             mixed(from.blueF(), towards.blueF()));
+        double least = std::numeric_limits<double>::max();
+        for (const QColor& ground : grounds)
+            least = std::min(least, contrastRatio(colour, ground));
+        if (least >= 3)
             return colour;
+        if (least > bestRatio) {
+            best = colour;
+            bestRatio = least;
+        }
     }
-    return foreground;
+    return best;
 }
 
 /// Fusion, made to fit a form whose rows lie 16 pixels apart.
@@ -92,8 +105,8 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element == PE_IndicatorCheckBox) {
             const QRect box = option->rect.adjusted(0, 0, -1, -1);
-            painter->setPen(
-                standingOut(option->palette.color(QPalette::Window), option->palette.color(QPalette::WindowText)));
+            const QColor window = option->palette.color(QPalette::Window);
+            painter->setPen(standingOut(window, option->palette.color(QPalette::WindowText), {window}));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(box);
             if (focused)
@@ -118,11 +131,14 @@ public:
     }
 
 private:
-    /// Two pixels wide inside the edge, where Fusion has a faint line of one.
+    /// Two pixels wide inside the edge, where Fusion has a faint line of one. It lies on the window, and around a box
+    /// on the box's background too, so a highlight too deep for either is moved towards the text.
     static void drawFocusMark(QPainter& painter, const QRect& edge, const QPalette& palette)
     {
+        const QColor mark = standingOut(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
+                                        {palette.color(QPalette::Window), palette.color(QPalette::Base)});
         painter.setOpacity(1);
-        painter.setPen(QPen(palette.color(QPalette::Highlight), 1));
+        painter.setPen(QPen(mark, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(edge);
         painter.drawRect(edge.adjusted(1, 1, -1, -1));

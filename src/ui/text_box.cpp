@@ -20,8 +20,14 @@ void fitToLine(QString& text, int& cursor)
 // Qt types Alt with a letter that no accelerator takes. X reports AltGr apart from Alt, and elsewhere it is Ctrl+Alt.
 bool isMenuKey(const QKeyEvent& event)
 {
+#ifdef Q_OS_MACOS
+    // Option is Qt's Alt there. It types "@", "[" and "|", and no menu takes it.
+    Q_UNUSED(event);
+    return false;
+#else
     const bool alt = (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
     return alt && !event.text().isEmpty() && event.text().front().isPrint();
+#endif
 }
 
 TextBox::TextBox(QWidget* parent)

@@ -9,7 +9,8 @@ constexpr int noLimit = std::numeric_limits<int>::max();
 /// Makes what was typed or pasted one line of the code page, and moves the cursor along with it.
 void fitToLine(QString& text, int& cursor);
 
-/// Alt with a letter, which a text box would type. It belongs to the menu: only AltGr types.
+/// Alt with a letter, which a text box would type. It belongs to the menu: only AltGr types. Never on macOS, where
+/// Option is Alt and types.
 bool isMenuKey(const QKeyEvent& event);
 
 /// A single line of text in the code page, with a limit on its length. What it shows is what will be saved.

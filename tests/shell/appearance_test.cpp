@@ -111,6 +111,16 @@ QPalette darkPalette()
     return dark;
 }
 
+/// A dark scheme whose highlight, as it is, stands out neither from the window nor from a box.
+QPalette deepPalette(QRgb window, QRgb base)
+{
+    QPalette deep = darkPalette();
+    deep.setColor(QPalette::Window, QColor(window));
+    deep.setColor(QPalette::Base, QColor(base));
+    deep.setColor(QPalette::Highlight, QColor(0x1d3a5c));
+    return deep;
+}
+
 /// A window as it is drawn, looked at where its controls are.
 class Picture
 {
@@ -142,6 +152,14 @@ public:
         const bool isBox = qobject_cast<const QCheckBox*>(&at(path));
         const QPoint ground = isBox ? QPoint(place.center().x(), place.top() - 1) : place.topLeft() - QPoint(1, 0);
         return contrastRatio(colourAt({place.left() + inwards, place.center().y()}), colourAt(ground));
+    }
+
+    /// The same, for a check box, against its own background inside.
+    double contrastInside(const QString& path, int inwards) const
+    {
+        const QRect place = placeOf(path);
+        return contrastRatio(colourAt({place.left() + inwards, place.center().y()}),
+                             colourAt(place.topLeft() + QPoint(2, 2)));
     }
 
     QColor colourAt(QPoint point) const { return m_image.pixelColor(point); }
@@ -283,34 +301,53 @@ TEST(Appearance, AFontChangeWhileRunningTouchesNoFont)
     EXPECT_THAT(differences(everyFont(), before), testing::IsEmpty());
 }
 
-TEST(Appearance, BoxesAndTheFocusStandOutUnderADarkPalette)
+TEST(Appearance, BoxesAndTheFocusStandOutUnderAnyPalette)
 {
     const QPalette usual = QApplication::palette();
-    QApplication::setPalette(darkPalette());
-    const Player player(vyrGame());
-    type("VyrSheet2.TraumaText", "5");
-    click("VyrTools.Skade");
-    for (int step = 0; step < 22; ++step)
-        tick("VyrTools.T1");
-    QWidget& window = *player.sheet().window();
+    // Two with a deep highlight: one whose boxes are darker than the window, and one whose boxes are lighter, as some
+    // systems draw them.
+    for (const QPalette& palette :
+         {usual, darkPalette(), deepPalette(0x353535, 0x2a2a2a), deepPalette(0x2a2a2a, 0x3a3a3a)}) {
+        const QColor highlight = palette.color(QPalette::Highlight);
+        SCOPED_TRACE(("Window " + palette.color(QPalette::Window).name()).toStdString());
+        QApplication::setPalette(palette);
+        const Player player(vyrGame());
+        type("VyrSheet2.TraumaText", "5");
+        click("VyrTools.Skade");
+        for (int step = 0; step < 22; ++step)
+            tick("VyrTools.T1");
+        QWidget& window = *player.sheet().window();
 
-    const Picture unfocused(window);
-    EXPECT_GE(unfocused.contrastAtEdge("VyrDMG1.T1"), 3);
-    EXPECT_GE(unfocused.contrastAtEdge("VyrTools.AllaCheck"), 3);
-    const QRect open = unfocused.placeOf("VyrDMG1.T1");
-    const QRect closed = unfocused.placeOf("VyrDMG1.T10");
-    EXPECT_GE(contrastRatio(unfocused.colourAt(open.topLeft() + QPoint(0, 6)),
-                            unfocused.colourAt(closed.topLeft() + QPoint(0, 6))),
-              1.5);
+        const Picture unfocused(window);
+        EXPECT_GE(unfocused.contrastAtEdge("VyrDMG1.T1"), 3);
+        EXPECT_GE(unfocused.contrastAtEdge("VyrTools.AllaCheck"), 3);
+        const QRect open = unfocused.placeOf("VyrDMG1.T1");
+        const QRect closed = unfocused.placeOf("VyrDMG1.T10");
+        EXPECT_GE(contrastRatio(unfocused.colourAt(open.topLeft() + QPoint(0, 6)),
+                                unfocused.colourAt(closed.topLeft() + QPoint(0, 6))),
+                  1.5);
 
-    // The mark is two pixels wide and stands out as a control does.
-    for (const char* path : {"VyrDMG1.T1", "VyrTools.AllaCheck", "VyrTools.Beräkna"}) {
-        at(path).setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        const Picture focused(window);
-        for (const int inwards : {0, 1})
-            EXPECT_GE(focused.contrastAtEdge(path, inwards), 3) << path << inwards;
+        // The mark is two pixels wide and stands out as a control does, from the window and from a box. A highlight
+        // that does so already is left as it is.
+        const bool standsOut = contrastRatio(highlight, palette.color(QPalette::Window)) >= 3
+                               && contrastRatio(highlight, palette.color(QPalette::Base)) >= 3;
+        for (const char* path : {"VyrDMG1.T1", "VyrTools.AllaCheck", "VyrTools.Beräkna"}) {
+            at(path).setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            const Picture focused(window);
+            const bool isBox = qobject_cast<const QCheckBox*>(&at(path));
+            for (const int inwards : {0, 1}) {
+                EXPECT_GE(focused.contrastAtEdge(path, inwards), 3) << path << ' ' << inwards;
+                if (isBox) {
+                    EXPECT_GE(focused.contrastInside(path, inwards), 3) << path << ' ' << inwards;
+                }
+            }
+            if (standsOut) {
+                const QRect place = focused.placeOf(path);
+                EXPECT_EQ(focused.colourAt({place.left(), place.center().y()}).name(), highlight.name()) << path;
+            }
+        }
     }
     QApplication::setPalette(usual);
 }

@@ -134,10 +134,18 @@ TEST(TextArea, IsWrappedAnywhereBeforeAnEndlessWordIsLaidOut)
     QTest::keyClick(&area, Qt::Key_Delete);
     area.repaint();
     EXPECT_TRUE(area.text() == half + half);
+
+    area.moveCursor(QTextCursor::End);
+    QTest::keyClick(&area, Qt::Key_Return);
+    typeKeys(area, "b");
+    EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAnywhere) << "A key in another line takes no endless word away";
 }
 
 TEST(TextBoxes, AltWithALetterTypesNothingAndAltGrTypesAsBefore)
 {
+#ifdef Q_OS_MACOS
+    GTEST_SKIP() << "Alt is Option there, and types";
+#endif
     TextBox box;
     TextArea area;
     PickList list;
