@@ -38,7 +38,7 @@ void Öppna::start(const QString& indexFile)
 {
     forbidCancel();
     m_progress.show(0);
-    const std::optional<QString> folder = readIndex("./" + indexFile);
+    const std::optional<QString> folder = readIndex(toPath("./" + indexFile));
     if (!folder) {
         fail();
         return;
