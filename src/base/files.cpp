@@ -1,8 +1,24 @@
 #include "base/files.h"
 
+#include "base/code_page.h"
+
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A name copied through a system that ignores case may come back as "KALLE.QVV".
+bool endsWith(const Path::string_type& name, const Path::string_type& ending)
+{
+    const auto lower = [](Path::value_type unit) { return unit >= 'A' && unit <= 'Z' ? unit - 'A' + 'a' : unit; };
+    return name.size() >= ending.size()
+           && std::equal(ending.rbegin(), ending.rend(), name.rbegin(),
+                         [&](Path::value_type a, Path::value_type b) { return lower(a) == lower(b); });
+}
+
+} // namespace
 
 QString pathOf(QString name)
 {
@@ -26,4 +42,29 @@ std::optional<QByteArray> readFile(const Path& path, qint64 sizeLimit)
     if (!file.read(bytes.data(), bytes.size()))
         return std::nullopt;
     return bytes;
+}
+
+std::vector<Path> filesEndingIn(const Path& folder, const QString& ending)
+{
+    const Path::string_type end = toPath(ending).native();
+    std::vector<Path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), last; !error && entry != last; entry.increment(error)) {
+        std::error_code unreadable; // A link that leads nowhere is no file.
+        if (endsWith(entry->path().filename().native(), end) && entry->is_regular_file(unreadable))
+            files.push_back(entry->path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+QString nameAsText(const Path& name)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(name.native());
+#else
+    const QByteArray bytes = QByteArray::fromStdString(name.native());
+    const QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes ? text : CodePage::decode(bytes);
+#endif
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 /// A file or folder could not be read or written.
 class FileError : public std::runtime_error
@@ -24,3 +25,11 @@ QString pathOf(QString name);
 
 /// The whole file, or nothing if it is missing, unreadable, larger than the limit, or no plain file.
 std::optional<QByteArray> readFile(const Path& path, qint64 sizeLimit);
+
+/// The plain files in the folder, and the links to them, whose names end in the ending, whatever its case; hidden ones
+/// too. By the system's bytes and in their order, since a name from another machine need not be text here.
+std::vector<Path> filesEndingIn(const Path& folder, const QString& ending);
+
+/// A file name as text: as the system spells it where that is text, and otherwise read in the code page, in which older
+/// machines named their files.
+QString nameAsText(const Path& name);

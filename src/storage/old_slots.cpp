@@ -23,11 +23,11 @@ bool convert(Disk& disk, const QString& slot, const QString& extension)
         return true;
 
     for (const QString& candidate : {*name, QString("%1 (%2)").arg(*name, slot)}) {
-        const QString index = asFileName(candidate) + extension;
+        const Path index = toPath(asFileName(candidate) + extension);
         if (readIndex(index).value_or(slot) != slot)
             continue; // It is another character's.
         try {
-            replaceFile(disk, toPath(index), quotedValue(slot), FileReplacement::Links::Replaced);
+            replaceFile(disk, index, quotedValue(slot), FileReplacement::Links::Replaced);
             return true;
         } catch (const FileError&) {
             return false;

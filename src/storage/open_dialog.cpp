@@ -7,8 +7,6 @@
 #include "ui/lists.h"
 #include "ui/messages.h"
 
-#include <QDir>
-
 using namespace std::chrono_literals;
 
 Öppna::Öppna(QWidget& owner, Character& character, CharacterFormat format, QString& currentFolder)
@@ -21,24 +19,28 @@ using namespace std::chrono_literals;
 {
     body().label({.text = "Välj en av filerna nedan och klicka sedan på Öppna", .name = "Label1", .width = 3615});
     auto& files = body().add<ListBox>("File1", "Sparade karaktärer", {120, 480, 3615, 1260});
-    // Hidden files too: a character without a name is converted to a file named just ".qvv".
-    files.addItems(inSwedishOrder(QDir().entryList({'*' + m_format.extension}, QDir::Files | QDir::Hidden)));
+    // Hidden files too: a character without a name is converted to a file named just ".qvv". And by their bytes, since
+    // an index copied from an older machine is named in the code page.
+    m_indexFiles = filesEndingIn(".", m_format.extension);
+    sortInSwedishOrder(m_indexFiles, [](const Path& file) { return nameAsText(file.filename()); });
+    for (const Path& file : m_indexFiles)
+        files.addItem(nameAsText(file.filename()));
     addCancelButton("Avbryt", "Avbryt", {2280, 1800, 735, 375});
 
     Button& open = body().button("Öppna", "Öppna", {3000, 1800, 735, 375});
     files.chooseWith(open);
     connect(&open, &Button::clicked, this, [this, &open, &files] {
         open.setCursor(Qt::WaitCursor);
-        start(files.currentItem()->text());
+        start(m_indexFiles.at(files.currentRow()));
     });
     connect(&m_jobTimer, &QTimer::timeout, this, &Öppna::runJob);
 }
 
-void Öppna::start(const QString& indexFile)
+void Öppna::start(const Path& indexFile)
 {
     forbidCancel();
     m_progress.show(0);
-    const std::optional<QString> folder = readIndex("./" + indexFile);
+    const std::optional<QString> folder = readIndex(indexFile);
     if (!folder) {
         fail();
         return;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/disk.h"
 #include "sheet/character.h"
 #include "storage/field_table.h"
 #include "storage/progress_display.h"
 #include "ui/dialog.h"
+
+#include <vector>
 
 /// Lists the game's index files in the current directory, and opens the chosen one's character.
 class Öppna : public Dialog
@@ -15,7 +18,7 @@ public:
     Öppna(QWidget& owner, Character& character, CharacterFormat format, QString& currentFolder);
 
 private:
-    void start(const QString& indexFile);
+    void start(const Path& indexFile);
     void runJob();
     void fail();
 
@@ -24,4 +27,6 @@ private:
     QTimer& m_jobTimer;
     ProgressDisplay m_progress;
     QString& m_folder;
+    // One for each row of the list: a name as shown need not be how the system spells it.
+    std::vector<Path> m_indexFiles;
 };

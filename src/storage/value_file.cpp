@@ -30,9 +30,9 @@ std::optional<QString> readValue(const Path& path)
     return text.first(text.indexOf(end));
 }
 
-std::optional<QString> readIndex(const QString& path)
+std::optional<QString> readIndex(const Path& path)
 {
-    std::optional<QString> folder = readValue(toPath(path));
+    std::optional<QString> folder = readValue(path);
     if (folder && (folder->isEmpty() || folder->contains(QChar::Null)))
         return std::nullopt;
     return folder;

@@ -23,4 +23,4 @@ QByteArray wordValue(const QString& word);
 std::optional<QString> readValue(const Path& path);
 
 /// The folder that an index file names, if it can be read and names one.
-std::optional<QString> readIndex(const QString& path);
+std::optional<QString> readIndex(const Path& path);

@@ -244,6 +244,33 @@ TEST_F(Journey, SavesAndExportsAgainInAFolderWhoseNameIsNoText)
     std::filesystem::remove_all(folder); // The temporary directory would spell it through UTF-8, and miss it.
 }
 
+// Copied from an older machine, an index is named in the code page.
+TEST_F(Journey, OpensByAnIndexWhoseNameIsNoText)
+{
+    Program program("C");
+    choose(program, vyr);
+    program.click(vyr.name);
+    program.type("Kalle");
+    program.click(vyr.strength);
+    program.type("2");
+    inDialog(program, vyr, "x", "Spara", "Tab Tab Return");
+    std::filesystem::rename("Kalle.qvv", "\xc5ke.qvv");
+
+    program.press("alt+a n");
+    program.awaitWindow("Nytt");
+    program.press("Return");
+    choose(program, vyr);
+    inDialog(program, vyr, "odiaeresis", "Öppna", "Down Tab Tab Return");
+    inDialog(program, vyr, "s", "Spara", "Tab Tab Return");
+    EXPECT_TRUE(contents("Kalle.txt").contains("\r\nStyrka: 2\r\n"));
+
+    program.press("alt+a v");
+    program.awaitWindow("Avsluta");
+    program.press("Return");
+    EXPECT_EQ(program.awaitExit(), 0);
+    std::filesystem::remove("\xc5ke.qvv"); // The temporary directory would spell it through UTF-8, and miss it.
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

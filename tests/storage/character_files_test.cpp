@@ -400,7 +400,7 @@ TEST_F(Storage, ANameIsOnlyEverAName)
         saveCharacter(disk, PaperCharacter("Vyr"), vyrFormat(), name, quietly);
         EXPECT_EQ(snapshot("./" + folder).size(), 344) << name;
         EXPECT_EQ(snapshot().size(), 344 + 2 + folder.count('/')) << name;
-        EXPECT_EQ(readIndex("./" + folder + ".qvv"), name);
+        EXPECT_EQ(readIndex(toPath("./" + folder + ".qvv")), name);
 
         PaperCharacter character("Vyr");
         EXPECT_NO_THROW(openCharacter(disk, character, vyrFormat(), name, quietly));

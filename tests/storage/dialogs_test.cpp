@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include <fstream>
+
 namespace {
 
 const QString openError = "Quorvalin: Fel uppstod när karaktären skulle öppnas. En eller flera filer saknas.";
@@ -11,6 +13,15 @@ QString proposal()
     EXPECT_EQ(at("Sparaqvx.Spara").isEnabled(), !name.isEmpty());
     click("Sparaqvx.Avbryt");
     return name;
+}
+
+QStringList listedFiles()
+{
+    auto& files = at<ListBox>("Öppna.File1");
+    QStringList listed;
+    for (int row = 0; row < files.count(); ++row)
+        listed << files.item(row)->text();
+    return listed;
 }
 
 } // namespace
@@ -83,18 +94,33 @@ TEST(OpenDialog, ListsTheGamesIndexFilesAndFollowsWhatTheyName)
         put(name, "\"Kuriren\"\r\n");
 
     command("öppnaqvx");
-    auto& files = at<ListBox>("Öppna.File1");
-    QStringList listed;
-    for (int row = 0; row < files.count(); ++row)
-        listed << files.item(row)->text();
-    EXPECT_EQ(listed, QStringList({".qvq", "Kuriren.qvq", "QelAlla.qvq", "Åke.qvq", "Ärlig.qvq"}));
+    EXPECT_EQ(listedFiles(), QStringList({".qvq", "Kuriren.qvq", "QelAlla.qvq", "Åke.qvq", "Ärlig.qvq"}));
 
+    auto& files = at<ListBox>("Öppna.File1");
     QTest::mouseDClick(files.viewport(), Qt::LeftButton, {}, files.viewport()->rect().bottomLeft());
     EXPECT_FALSE(at("Öppna.Öppna").isEnabled());
     click("Öppna.Avbryt");
 
     player.open(".qvq");
     EXPECT_EQ(status(), "Kuriren öppnades");
+}
+
+TEST(OpenDialog, AnIndexNamedInTheCodePageIsListedAsTextAndOpensByItsBytes)
+{
+    Player player(vyrGame());
+    unpackCharacters();
+    put("Ärlig.qvv", "\"VyrAlla\"\r\n");
+    // Copied from an older machine, which named it in the code page.
+    std::ofstream("\xc5ke.qvv", std::ios::binary) << "\"J\xe4garen\"\r\n";
+
+    command("öppnaqvx");
+    EXPECT_EQ(listedFiles(), QStringList({"Jägaren.qvv", "VyrAlla.qvv", "Åke.qvv", "Ärlig.qvv"}));
+    click("Öppna.Avbryt");
+
+    player.open("Åke.qvv");
+    EXPECT_EQ(status(), "Jägaren öppnades");
+    EXPECT_EQ(proposal(), "Jägaren");
+    std::filesystem::remove("\xc5ke.qvv"); // QTemporaryDir could not: it spells the name through UTF-8.
 }
 
 TEST(OpenDialog, ABadIndexFileChangesNothing)
