@@ -6,6 +6,7 @@
 #include "storage/value_file.h"
 #include "support/disk.h"
 #include "support/paper_character.h"
+#include "support/power_cut.h"
 #include "support/test_disk.h"
 
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <numeric>
 #include <thread>
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,13 +38,19 @@ private:
 class EitherFormat : public Storage, public testing::WithParamInterface<CharacterFormat (*)()>
 {
 protected:
+    /// On a disk of its own, that notes no more than the save.
     void save(const QString& everyText, const QString& name = "Kalle", const ProgressReport& progress = quietly)
     {
+        TestDisk disk;
         saveCharacter(disk, PaperCharacter({}, everyText), format, name, progress);
     }
 
     /// The text that every text field of the character opens with, or "(a mix)".
-    QString everyText() { return everyText(disk); }
+    QString everyText()
+    {
+        TestDisk disk;
+        return everyText(disk);
+    }
     QString everyText(Disk& opener)
     {
         PaperCharacter character({});
@@ -292,6 +300,169 @@ TEST_P(EitherFormat, KilledAtRandomMomentsItOpensOldOrNewWhole)
     }
     save("last");
     EXPECT_EQ(leftBehind(), "");
+}
+
+// Whatever the disk kept of the steps since their last sync, the character opens old or new whole, and new once the
+// save has said so.
+TEST_P(EitherFormat, APowerCutAnywhereInASaveOverAnEarlierOneOpensOldOrNewWhole)
+{
+    save("old");
+    const Snapshot before = snapshot();
+    TestDisk counting;
+    saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
+    const std::vector<Step>& steps = counting.taken;
+    const std::vector<PowerCut> cuts = powerCuts(steps);
+
+    spreadOverProcesses(
+        qsizetype(cuts.size()) - 1, [] {},
+        [&](qsizetype round) -> QString {
+            const PowerCut& cut = cuts[round];
+            leave(before, steps, cut);
+            const QString found = everyText();
+            const bool saved = cut.moment == qsizetype(steps.size());
+            if (found != "new" && (found != "old" || saved))
+                return QString("cut after %1 of %2 steps: opened %3").arg(cut.moment).arg(steps.size()).arg(found);
+            return {};
+        });
+}
+
+TEST_P(EitherFormat, APowerCutAnywhereInAFirstSaveListsNothingOrTheNewCharacterWhole)
+{
+    TestDisk counting;
+    saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
+    const std::vector<Step>& steps = counting.taken;
+    const std::vector<PowerCut> cuts = powerCuts(steps);
+
+    spreadOverProcesses(
+        qsizetype(cuts.size()) - 1, [] {},
+        [&](qsizetype round) -> QString {
+            const PowerCut& cut = cuts[round];
+            leave({}, steps, cut);
+            const QString where = QString("cut after %1 of %2 steps: ").arg(cut.moment).arg(steps.size());
+            const QStringList listed = QDir().entryList({'*' + format.extension}, QDir::Files | QDir::Hidden);
+            if (listed.isEmpty())
+                return cut.moment == qsizetype(steps.size()) ? where + "no index" : QString();
+            if (const QString found = everyText(); found != "new")
+                return where + "opened " + found;
+            return {};
+        });
+}
+
+// Whichever step fails, the save says so exactly when the next open finds the earlier character, which is then as it
+// was to the byte.
+TEST_P(EitherFormat, AFailureAtAnyStepIsReportedJustWhenTheNextOpenFindsTheEarlierCharacter)
+{
+    for (const bool first : {true, false}) {
+        EmptyDirectory directory;
+        if (!first)
+            save("old");
+        const Snapshot before = snapshot();
+        TestDisk counting;
+        saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
+
+        // Failures while the new files are written are those of a full disk, and tried above.
+        const qsizetype from = std::ranges::find_if(counting.steps,
+                                                    [](const QString& step) {
+                                                        return step.startsWith("keep ") || step.endsWith("/journal");
+                                                    })
+                               - counting.steps.begin();
+        spreadOverProcesses(
+            counting.steps.size() - 1 - from, [&] { restore(before); },
+            [&, from, saved = false](qsizetype round) mutable -> QString {
+                const qsizetype failing = from + round;
+                if (std::exchange(saved, false))
+                    restore(before); // A failed save has been seen to leave it so.
+                TestDisk broken;
+                broken.failAt(failing);
+                try {
+                    saveCharacter(broken, PaperCharacter({}, "new"), format, "Kalle", quietly);
+                } catch (const FileError&) {
+                    const Snapshot after = snapshot();
+                    if (after == before)
+                        return {};
+                    QStringList changed = after.keys() + before.keys();
+                    changed.removeIf([&](const QString& path) { return after.value(path) == before.value(path); });
+                    changed.removeDuplicates();
+                    return QString("failing step %1 was reported, and changed %2").arg(failing).arg(changed.join(' '));
+                }
+                saved = true;
+                const QString found = everyText();
+                return found == "new" ? leftBehind()
+                                      : QString("failing step %1 passed, and opened %2").arg(failing).arg(found);
+            });
+    }
+}
+
+// Two copies of the program, in two processes: one saves slowly, as to a share, and the other opens or saves the same
+// character meanwhile. Neither waits in vain or finds a mix, and a save that came second stands.
+TEST_P(EitherFormat, TwoCopiesSavingAndOpeningOneCharacterTakeTurns)
+{
+    // Tells the test, through a pipe, once the save has begun to write under the lock.
+    class SlowDisk : public TestDisk
+    {
+    public:
+        explicit SlowDisk(int begun)
+            : m_begun(begun)
+        {
+        }
+        bool makeFolder(const Path& folder) override
+        {
+            if (m_begun >= 0 && folder.filename() == ".quorvalin")
+                (void)!::write(std::exchange(m_begun, -1), "b", 1);
+            return TestDisk::makeFolder(folder);
+        }
+        bool move(const Path& from, const Path& to) override
+        {
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            return TestDisk::move(from, to);
+        }
+
+    private:
+        int m_begun;
+    };
+
+    save("old");
+    QString last = "old";
+    QRandomGenerator random(1229);
+    for (int round = 0; round < 16; ++round) {
+        const QString slow = QString("slow %1").arg(round);
+        const QString quick = QString("quick %1").arg(round);
+        int begun[2];
+        ASSERT_EQ(pipe(begun), 0);
+        const pid_t saver = fork();
+        if (saver == 0) {
+            SlowDisk disk(begun[1]);
+            try {
+                saveCharacter(disk, PaperCharacter({}, slow), format, "Kalle", quietly);
+            } catch (const FileError&) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        ::close(begun[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(300)));
+        pollfd beginning{begun[0], POLLIN, 0};
+        const bool slowFirst = ::poll(&beginning, 1, 0) == 1;
+
+        QString found;
+        if (round % 2 == 0) {
+            found = everyText(); // Fails the test if it throws.
+            EXPECT_TRUE(found == slow || (!slowFirst && found == last)) << round << ": opened " << found;
+        } else {
+            EXPECT_NO_THROW(save(quick)) << round;
+        }
+        int status = 0;
+        waitpid(saver, &status, 0);
+        ::close(begun[0]);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << round << ": the slow save failed";
+
+        last = everyText();
+        if (round % 2 == 0)
+            EXPECT_EQ(last, slow) << round;
+        else
+            EXPECT_TRUE(last == quick || (!slowFirst && last == slow)) << round << ": opened " << last;
+        EXPECT_EQ(leftBehind(), "") << round;
+    }
 }
 
 TEST_P(EitherFormat, LinksInTheFolderAreReplacedAndWhatTheyLeadToIsLeftAlone)
