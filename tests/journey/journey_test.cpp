@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QTest>
 
 #include <filesystem>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -269,6 +271,41 @@ TEST_F(Journey, OpensByAnIndexWhoseNameIsNoText)
     program.press("Return");
     EXPECT_EQ(program.awaitExit(), 0);
     std::filesystem::remove("\xc5ke.qvv"); // The temporary directory would spell it through UTF-8, and miss it.
+}
+
+// While one copy of the program saves a character slowly, as to a share, another in the same folder opens it, waits
+// for the save, and finds the saved character whole.
+TEST_F(Journey, TwoCopiesTakeTurnsWithOneCharacter)
+{
+    unpackCharacters();
+    const Snapshot everyField = snapshot("VyrAlla");
+    const QString slowed = "rename,renameat,renameat2,link,linkat";
+    std::optional<Program> slow(std::in_place, "C",
+                                QStringList{"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + slowed, "-e",
+                                            "inject=" + slowed + ":delay_enter=20000"});
+    choose(*slow, vyr);
+    inDialog(*slow, vyr, "odiaeresis", "Öppna", "Down Down Tab Tab Return"); // VyrAlla
+    slow->press("alt+a x");
+    slow->awaitWindow("Spara");
+    slow->press("ctrl+a");
+    slow->type("Jägaren");
+    slow->press("Tab Tab Return");
+
+    Program quick("C");
+    choose(quick, vyr);
+    quick.press("alt+a odiaeresis");
+    quick.awaitWindow("Öppna");
+    quick.press("Down Tab Tab");
+    ASSERT_TRUE(QFileInfo::exists("Jägaren/.quorvalin")) << "The slow save is not under way";
+    quick.press("Return");
+
+    quick.awaitThat("the slow save", [] { return !QFileInfo::exists("Jägaren/.quorvalin"); });
+    QTest::qWait(1000); // For its dialog to close.
+    slow.reset();
+    EXPECT_EQ(snapshot("Jägaren"), everyField);
+    quick.awaitWindow(vyr.title);
+    inDialog(quick, vyr, "s", "Spara", "Tab Tab Return"); // Under the name on the sheet.
+    EXPECT_EQ(contents("namn.txt"), contents(TEST_DATA "/vyr-every-field.txt"));
 }
 
 int main(int argc, char** argv)

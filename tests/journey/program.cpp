@@ -33,12 +33,15 @@ QString xdotool(const QStringList& arguments)
 
 } // namespace
 
-Program::Program(const QString& locale)
+Program::Program(const QString& locale, const QStringList& under)
 {
     setLocale(m_process, locale);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); }); // As a shell would start it.
-    m_process.start(PROGRAM, {});
+    if (under.isEmpty())
+        m_process.start(PROGRAM, {});
+    else
+        m_process.start(under.first(), under.mid(1) << PROGRAM);
 }
 
 Program::~Program()

@@ -10,7 +10,8 @@
 class Program
 {
 public:
-    explicit Program(const QString& locale);
+    /// Started under the command, if one is given, as `strace`.
+    explicit Program(const QString& locale, const QStringList& under = {});
     ~Program();
 
     /// Waits until the window with this title has the focus. Points are then counted from its corner, in pixels.
