@@ -308,6 +308,21 @@ TEST_F(Journey, TwoCopiesTakeTurnsWithOneCharacter)
     EXPECT_EQ(contents("namn.txt"), contents(TEST_DATA "/vyr-every-field.txt"));
 }
 
+// As some shares answer: the save goes on unlocked.
+TEST_F(Journey, SavesAndOpensWhereTheDiskKeepsNoLocks)
+{
+    Program program("C",
+                    {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:error=ENOLCK"});
+    choose(program, vyr);
+    program.click(vyr.name);
+    program.type("Kalle");
+    inDialog(program, vyr, "x", "Spara", "Tab Tab Return");
+    EXPECT_EQ(contents("Kalle/namn.qva"), "\"Kalle\"\r\n");
+    inDialog(program, vyr, "odiaeresis", "Öppna", "Down Tab Tab Return");
+    inDialog(program, vyr, "s", "Spara", "Tab Tab Return");
+    EXPECT_TRUE(contents("Kalle.txt").contains("\r\nNamn: Kalle\r\n"));
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
