@@ -302,50 +302,32 @@ TEST_P(EitherFormat, KilledAtRandomMomentsItOpensOldOrNewWhole)
     EXPECT_EQ(leftBehind(), "");
 }
 
-// Whatever the disk kept of the steps since their last sync, the character opens old or new whole, and new once the
-// save has said so.
-TEST_P(EitherFormat, APowerCutAnywhereInASaveOverAnEarlierOneOpensOldOrNewWhole)
+// Whatever the disk kept of the steps since their last sync, the character opens as it was or new and whole, and new
+// once the save has said so. Without an earlier save, it is not listed until the index names a whole folder.
+TEST_P(EitherFormat, APowerCutAnywhereInASaveLeavesTheEarlierCharacterOrTheNewOneWhole)
 {
-    save("old");
-    const Snapshot before = snapshot();
-    TestDisk counting;
-    saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
-    const std::vector<Step>& steps = counting.taken;
-    const std::vector<PowerCut> cuts = powerCuts(steps);
+    for (const bool first : {true, false}) {
+        EmptyDirectory directory;
+        if (!first)
+            save("old");
+        const Snapshot before = snapshot();
+        TestDisk counting;
+        saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
+        const std::vector<Step>& steps = counting.taken;
+        const std::vector<PowerCut> cuts = powerCuts(steps);
 
-    spreadOverProcesses(
-        qsizetype(cuts.size()) - 1, [] {},
-        [&](qsizetype round) -> QString {
-            const PowerCut& cut = cuts[round];
-            leave(before, steps, cut);
-            const QString found = everyText();
-            const bool saved = cut.moment == qsizetype(steps.size());
-            if (found != "new" && (found != "old" || saved))
-                return QString("cut after %1 of %2 steps: opened %3").arg(cut.moment).arg(steps.size()).arg(found);
-            return {};
-        });
-}
-
-TEST_P(EitherFormat, APowerCutAnywhereInAFirstSaveListsNothingOrTheNewCharacterWhole)
-{
-    TestDisk counting;
-    saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
-    const std::vector<Step>& steps = counting.taken;
-    const std::vector<PowerCut> cuts = powerCuts(steps);
-
-    spreadOverProcesses(
-        qsizetype(cuts.size()) - 1, [] {},
-        [&](qsizetype round) -> QString {
-            const PowerCut& cut = cuts[round];
-            leave({}, steps, cut);
-            const QString where = QString("cut after %1 of %2 steps: ").arg(cut.moment).arg(steps.size());
-            const QStringList listed = QDir().entryList({'*' + format.extension}, QDir::Files | QDir::Hidden);
-            if (listed.isEmpty())
-                return cut.moment == qsizetype(steps.size()) ? where + "no index" : QString();
-            if (const QString found = everyText(); found != "new")
-                return where + "opened " + found;
-            return {};
-        });
+        spreadOverProcesses(
+            qsizetype(cuts.size()) - 1, [] {},
+            [&](qsizetype round) -> QString {
+                const PowerCut& cut = cuts[round];
+                leave(before, steps, cut);
+                const QString found = QFileInfo::exists("Kalle" + format.extension) ? everyText() : "nothing";
+                const bool saved = cut.moment == qsizetype(steps.size());
+                if (found == "new" || (found == (first ? "nothing" : "old") && !saved))
+                    return {};
+                return QString("cut after %1 of %2 steps: found %3").arg(cut.moment).arg(steps.size()).arg(found);
+            });
+    }
 }
 
 // Whichever step fails, the save says so exactly when the next open finds the earlier character, which is then as it
