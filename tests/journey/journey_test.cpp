@@ -308,6 +308,32 @@ TEST_F(Journey, TwoCopiesTakeTurnsWithOneCharacter)
     EXPECT_EQ(contents("namn.txt"), contents(TEST_DATA "/vyr-every-field.txt"));
 }
 
+// On a disk without hard links, such as a memory stick's, the old files are kept by copies, and a save killed midway
+// still opens as it was.
+TEST_F(Journey, AKilledSaveOnADiskWithoutHardLinksOpensAsItWas)
+{
+    unpackCharacters();
+    const Snapshot typical = snapshot("Jägaren");
+    {
+        Program dying("C", {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=link,linkat,rename,renameat2", "-e",
+                            "inject=link,linkat:error=EPERM", "-e", "inject=rename,renameat2:signal=KILL:when=100"});
+        choose(dying, vyr);
+        inDialog(dying, vyr, "odiaeresis", "Öppna", "Down Down Tab Tab Return"); // VyrAlla
+        dying.press("alt+a x");
+        dying.awaitWindow("Spara");
+        dying.press("ctrl+a");
+        dying.type("Jägaren");
+        dying.press("Tab Tab Return");
+        EXPECT_NE(dying.awaitExit(), 0);
+    }
+    Program program("C");
+    choose(program, vyr);
+    inDialog(program, vyr, "odiaeresis", "Öppna", "Down Tab Tab Return");
+    inDialog(program, vyr, "s", "Spara", "Tab Tab Return"); // Under the name on the sheet.
+    EXPECT_EQ(contents("Jägaren.txt"), contents(TEST_DATA "/vyr-typical.txt"));
+    EXPECT_EQ(snapshot("Jägaren"), typical);
+}
+
 // As some shares answer: the save goes on unlocked.
 TEST_F(Journey, SavesAndOpensWhereTheDiskKeepsNoLocks)
 {
