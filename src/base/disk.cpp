@@ -99,22 +99,42 @@ FolderLock::~FolderLock()
         ::close(m_handle);
 }
 
+namespace {
+
+/// Whether the handle is still that of the folder of the name, which another copy of the program may have removed or
+/// replaced while this one waited for it.
+bool holdsFolder(int handle, const Path& folder)
+{
+    struct stat held {
+    };
+    struct stat named {
+    };
+    return ::fstat(handle, &held) == 0 && ::stat(folder.c_str(), &named) == 0 && held.st_dev == named.st_dev
+           && held.st_ino == named.st_ino;
+}
+
+} // namespace
+
 std::optional<FolderLock> SystemDisk::lock(const Path& folder)
 {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return FolderLock(); // There is nothing in it to keep apart, and whoever reads or writes in it fails.
     const auto deadline = std::chrono::steady_clock::now() + m_patience;
-    while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK || errno == EINTR;
-        if (!held || std::chrono::steady_clock::now() >= deadline) {
-            ::close(handle);
-            // A file system that keeps no locks, as some shares answer, is used as it was before there were locks.
-            return held ? std::nullopt : std::optional<FolderLock>(FolderLock());
+    for (;;) {
+        const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (handle < 0)
+            return FolderLock(); // There is nothing in it to keep apart, and whoever reads or writes in it fails.
+        while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK || errno == EINTR;
+            if (!held || std::chrono::steady_clock::now() >= deadline) {
+                ::close(handle);
+                // A file system that keeps no locks, as some shares answer, is used as it was before there were locks.
+                return held ? std::nullopt : std::optional<FolderLock>(FolderLock());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (holdsFolder(handle, folder))
+            return FolderLock(handle);
+        ::close(handle);
     }
-    return FolderLock(handle);
 }
 
 // QFile would take the name through UTF-8, and lose what is not. A file that is not whole is removed again.

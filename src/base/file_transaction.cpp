@@ -15,6 +15,7 @@ namespace {
 // Hidden, so that a reader that looks only for its own files passes them by.
 const Path stagingName = ".quorvalin";
 const Path journalName = "journal";
+const Path droppedName = "journal-dropped"; ///< The journal once the new files stand, until they are on disk.
 
 constexpr qint64 largestJournal = qint64{16} * 1024 * 1024;
 
@@ -45,6 +46,12 @@ bool isFolder(const Path& path)
     return fs::is_directory(fs::symlink_status(path, error));
 }
 
+bool isFolderBehindLinks(const Path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
 /// A file of the folder, and not the transaction's own. The system would cut a name short at a zero byte.
 bool isPlainName(const Path& name)
 {
@@ -62,7 +69,8 @@ bool isStaging(const Path& staging)
     std::error_code error;
     for (fs::directory_iterator entry(staging, error), end; !error && entry != end; entry.increment(error)) {
         const QByteArray name = bytesOf(entry->path().filename());
-        if (name != bytesOf(journalName) && !name.startsWith("new-") && !name.startsWith("old-"))
+        if (name != bytesOf(journalName) && name != bytesOf(droppedName) && !name.startsWith("new-")
+            && !name.startsWith("old-"))
             return false;
     }
     return !error;
@@ -118,12 +126,26 @@ std::vector<JournalEntry> entriesOf(const QByteArray& journal)
     return entries;
 }
 
-/// The entries of the journal that a transaction which died midway left, if it had begun to move files.
+/// The entries of the journal that a transaction which died midway left, if it had begun to move files. Throws
+/// FileError where that cannot be told, as of a journal that cannot be read: a folder whose files may be half moved is
+/// never to be read as whole.
 std::optional<std::vector<JournalEntry>> journalIn(const Path& staging)
 {
-    const std::optional<QByteArray> journal = readFile(staging / journalName, largestJournal);
+    const Path file = staging / journalName;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (status.type() == fs::file_type::not_found)
+        return std::nullopt;
+    if (!fs::is_regular_file(status)) {
+        if (!fs::exists(status))
+            throw FileError(file);
+        return std::nullopt; // A link or a folder, which no transaction writes.
+    }
+    const std::optional<QByteArray> journal = readFile(file, largestJournal);
+    if (!journal)
+        throw FileError(file);
     // A journal that is not whole was still being written, and so nothing had been moved yet.
-    if (!journal || !journal->endsWith(journalEnd))
+    if (!journal->endsWith(journalEnd))
         return std::nullopt;
     return entriesOf(*journal);
 }
@@ -134,26 +156,27 @@ std::optional<std::vector<JournalEntry>> journalIn(const Path& staging)
 void recover(Disk& disk, const Path& folder)
 {
     const Path staging = folder / stagingName;
-    if (!isStaging(staging))
+    if (!isFolder(staging))
+        return; // Nothing, or a user's own file or link of that name.
+    const std::optional<std::vector<JournalEntry>> entries = journalIn(staging);
+    // Without a journal, a folder that holds anything that no transaction writes is a user's own, and left alone.
+    if (!entries && !isStaging(staging))
         return;
 
-    if (const std::optional<std::vector<JournalEntry>> entries = journalIn(staging)) {
-        for (const auto& [name, replaced] : *entries) {
-            const Path target = folder / name;
-            const Path old = staging / oldFile(name);
-            // A folder is what no transaction leaves in either place, and is passed by.
-            if (isFolder(target) || isFolder(old))
-                continue;
-            // A new file that is no longer in the staging folder has been moved into place.
-            const bool failed = replaced
-                                    ? isPresent(old) && !disk.move(old, target)
-                                    : !isPresent(staging / newFile(name)) && isPresent(target) && !disk.remove(target);
-            if (failed)
-                throw FileError(target);
-        }
-        if (!disk.sync(folder) || !disk.remove(staging / journalName) || !disk.sync(staging))
-            throw FileError(staging / journalName);
+    for (const auto& [name, replaced] : entries.value_or(std::vector<JournalEntry>())) {
+        const Path target = folder / name;
+        const Path old = staging / oldFile(name);
+        // A folder is what no transaction leaves in either place, and is passed by.
+        if (isFolder(target) || isFolder(old))
+            continue;
+        // A new file that is no longer in the staging folder has been moved into place.
+        const bool failed = replaced ? isPresent(old) && !disk.move(old, target)
+                                     : !isPresent(staging / newFile(name)) && isPresent(target) && !disk.remove(target);
+        if (failed)
+            throw FileError(target);
     }
+    if (entries && (!disk.sync(folder) || !disk.remove(staging / journalName) || !disk.sync(staging)))
+        throw FileError(staging / journalName);
     disk.removeAll(staging); // What stays is cleared away next time.
 }
 
@@ -198,11 +221,14 @@ FileTransaction::FileTransaction(Disk& disk, Path folder, Folder missing)
     , m_folder(std::move(folder))
 {
     try {
-        if (missing == Folder::MadeIfMissing)
-            makeFolders(m_folder);
-        m_lock = m_disk.lock(m_folder);
-        if (!m_lock)
-            throw FileError(m_folder);
+        // A copy of the program that made the folder removes it again, should its save fail, while this one waits.
+        do {
+            if (missing == Folder::MadeIfMissing)
+                makeFolders(m_folder);
+            m_lock = m_disk.lock(m_folder);
+            if (!m_lock)
+                throw FileError(m_folder);
+        } while (missing == Folder::MadeIfMissing && !isFolderBehindLinks(m_folder));
         recover(m_disk, m_folder);
     } catch (const FileError&) {
         forgetNewFolders();
@@ -308,8 +334,9 @@ void FileTransaction::moveIntoPlace()
     if (!m_disk.sync(m_folder))
         throw FileError(m_folder);
 
-    // The one step after which the new files stand, once it is on disk.
-    if (!m_disk.remove(journal))
+    // The one step after which the new files stand, once it is on disk. Put aside rather than removed, so that it can
+    // come back without room on the disk.
+    if (!m_disk.move(journal, staging / droppedName))
         throw FileError(journal);
     m_stage = Stage::Dropped;
     if (!m_disk.sync(staging))
@@ -321,7 +348,7 @@ void FileTransaction::moveIntoPlace()
 void FileTransaction::restoreJournal()
 {
     const Path staging = m_folder / stagingName;
-    if (!m_disk.create(staging / journalName, journalOf(m_changes)) || !m_disk.sync(staging))
+    if (!m_disk.move(staging / droppedName, staging / journalName) || !m_disk.sync(staging))
         throw FileError(staging);
 }
 

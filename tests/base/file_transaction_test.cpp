@@ -5,7 +5,11 @@
 #include "support/power_cut.h"
 #include "support/test_disk.h"
 
+#include <thread>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -176,16 +180,19 @@ TEST_F(FileTransactionTest, AFailureAtAnyStepIsReportedAndLeavesTheOldFiles)
         const qsizetype count = qsizetype(stepsOf(before, job).size());
         const Snapshot done = snapshot();
         for (qsizetype failing = 0; failing < count; ++failing) {
-            restore(before);
-            TestDisk broken;
-            broken.failAt(failing);
-            bool failed = false;
-            try {
-                job(broken);
-            } catch (const FileError&) {
-                failed = true;
+            for (const bool fills : {false, true}) { // Putting back needs no room.
+                restore(before);
+                TestDisk broken;
+                fills ? broken.fillAt(failing) : broken.failAt(failing);
+                bool failed = false;
+                try {
+                    job(broken);
+                } catch (const FileError&) {
+                    failed = true;
+                }
+                EXPECT_EQ(recovered(disk), failed ? before : done)
+                    << "failing step " << failing << " of " << count << (fills ? ", and full from then on" : "");
             }
-            EXPECT_EQ(recovered(disk), failed ? before : done) << "failing step " << failing << " of " << count;
         }
     }
 }
@@ -224,6 +231,21 @@ TEST_F(FileTransactionTest, AFolderWhereAFileWasToBeIsPassedBy)
         files.write("b", "2");
         EXPECT_NO_THROW(files.commit());
     }
+}
+
+// Whatever a user or another system put beside it, such as a desktop's note of how to show the folder, a journal is
+// followed.
+TEST_F(FileTransactionTest, AJournalIsFollowedWhateverLiesBesideIt)
+{
+    restore(oldFiles);
+    TestDisk dying;
+    dying.stopAfter(qsizetype(stepsOf(oldFiles, writeNewFiles).size()) - 5); // Between the moves.
+    restore(oldFiles);
+    EXPECT_THROW(writeNewFiles(dying), FileError);
+    put("f/.quorvalin/.DS_Store", "");
+    EXPECT_EQ(recovered(disk), oldFiles);
+    writeNewFiles(disk);
+    EXPECT_EQ(snapshot(), newFiles);
 }
 
 // A user may have a file or folder of that name. It is neither removed nor used, and the transaction fails before it
@@ -302,6 +324,56 @@ TEST_F(FileTransactionTest, AFolderHeldTooLongIsGivenUpAndLeftAsItWas)
     EXPECT_EQ(recovered(impatient), (Snapshot{{"f", "(folder)"}, {"f/a", "0"}, {"f/b", "1"}}));
     writeNewFiles(impatient);
     EXPECT_EQ(snapshot(), newFiles);
+}
+
+// Another copy of the program made the folder, and removes it again when its save fails, while this one waits for it.
+TEST_F(FileTransactionTest, AFolderThatGoesWhileWaitedForIsMadeAgain)
+{
+    class Failing : public TestDisk
+    {
+    public:
+        explicit Failing(int begun)
+            : m_begun(begun)
+        {
+        }
+        bool create(const Path& file, const QByteArray& bytes, std::filesystem::perms permissions) override
+        {
+            (void)!::write(m_begun, "b", 1);
+            return TestDisk::create(file, bytes, permissions);
+        }
+        bool move(const Path&, const Path&) override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return false;
+        }
+
+    private:
+        int m_begun;
+    };
+
+    int begun[2];
+    ASSERT_EQ(pipe(begun), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        Failing failing(begun[1]);
+        try {
+            FileTransaction files(failing, "nya", FileTransaction::Folder::MadeIfMissing);
+            files.write("a", "1");
+            files.commit();
+        } catch (const FileError&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(begun[0], &byte, 1), 1);
+    FileTransaction files(disk, "nya", FileTransaction::Folder::MadeIfMissing);
+    files.write("a", "2");
+    files.commit();
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The other copy's save did not fail";
+    EXPECT_EQ(snapshot(), (Snapshot{{"nya", "(folder)"}, {"nya/a", "2"}}));
 }
 
 // Even while its bytes are written, before it is on disk and in place.

@@ -14,6 +14,8 @@ bool TestDisk::take(const Step& step)
         m_stepsLeft = -1;
         return false;
     }
+    if (m_failing < 0 && m_fills && step.kind == Step::Create)
+        return false;
     if (std::exchange(m_failing, m_failing - 1) == 0)
         return false;
     QStringList words{names[step.kind], QFile::decodeName(step.path.c_str())};

@@ -33,6 +33,12 @@ public:
     bool hasStopped() const { return m_stepsLeft < 0; }
     /// The step of this number, counted from 0, fails and changes nothing; those after it are taken as usual.
     void failAt(qsizetype step) { m_failing = step; }
+    /// The same, and from then on the disk is full: no file can be created.
+    void fillAt(qsizetype step)
+    {
+        m_failing = step;
+        m_fills = true;
+    }
 
     /// Takes the step again, on the disk as it is now.
     bool retake(const Step& step);
@@ -68,4 +74,5 @@ private:
 
     qsizetype m_stepsLeft = std::numeric_limits<qsizetype>::max();
     qsizetype m_failing = -1;
+    bool m_fills = false;
 };
