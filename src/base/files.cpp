@@ -60,11 +60,7 @@ std::vector<Path> filesEndingIn(const Path& folder, const QString& ending)
 
 QString nameAsText(const Path& name)
 {
-#ifdef Q_OS_WIN
-    return QString::fromStdWString(name.native());
-#else
-    const QByteArray bytes = QByteArray::fromStdString(name.native());
+    const QByteArray bytes = bytesOf(name); // UTF-8 on Windows, where it is always text.
     const QString text = QString::fromUtf8(bytes);
     return text.toUtf8() == bytes ? text : CodePage::decode(bytes);
-#endif
 }

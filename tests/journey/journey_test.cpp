@@ -72,6 +72,12 @@ const Route qelmark{
     .skillLine = "\r\nAgera: 17 ",
 };
 
+/// A command that starts the program under strace, whose options slow, fail or end the system calls that they name.
+QStringList underStrace(const QStringList& options)
+{
+    return QStringList{"strace", "-f", "-qq", "-o", "/dev/null"} + options;
+}
+
 class Journey : public testing::Test
 {
 protected:
@@ -102,6 +108,18 @@ protected:
         program.awaitWindow(title);
         program.press(keys);
         program.awaitWindow(route.title);
+    }
+
+    /// Opens VyrAlla, whose every field is filled, and saves it as Jägaren, over the typical character.
+    void saveEveryFieldOverTheTypicalOne(Program& program) const
+    {
+        choose(program, vyr);
+        inDialog(program, vyr, "odiaeresis", "Öppna", "Down Down Tab Tab Return");
+        program.press("alt+a x");
+        program.awaitWindow("Spara");
+        program.press("ctrl+a");
+        program.type("Jägaren");
+        program.press("Tab Tab Return");
     }
 
     void travel(const Route& route) const;
@@ -280,16 +298,9 @@ TEST_F(Journey, TwoCopiesTakeTurnsWithOneCharacter)
     unpackCharacters();
     const Snapshot everyField = snapshot("VyrAlla");
     const QString slowed = "rename,renameat,renameat2,link,linkat";
-    std::optional<Program> slow(std::in_place, "C",
-                                QStringList{"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + slowed, "-e",
-                                            "inject=" + slowed + ":delay_enter=20000"});
-    choose(*slow, vyr);
-    inDialog(*slow, vyr, "odiaeresis", "Öppna", "Down Down Tab Tab Return"); // VyrAlla
-    slow->press("alt+a x");
-    slow->awaitWindow("Spara");
-    slow->press("ctrl+a");
-    slow->type("Jägaren");
-    slow->press("Tab Tab Return");
+    std::optional<Program> slow(
+        std::in_place, "C", underStrace({"-e", "trace=" + slowed, "-e", "inject=" + slowed + ":delay_enter=20000"}));
+    saveEveryFieldOverTheTypicalOne(*slow);
 
     Program quick("C");
     choose(quick, vyr);
@@ -315,15 +326,10 @@ TEST_F(Journey, AKilledSaveOnADiskWithoutHardLinksOpensAsItWas)
     unpackCharacters();
     const Snapshot typical = snapshot("Jägaren");
     {
-        Program dying("C", {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=link,linkat,rename,renameat2", "-e",
-                            "inject=link,linkat:error=EPERM", "-e", "inject=rename,renameat2:signal=KILL:when=100"});
-        choose(dying, vyr);
-        inDialog(dying, vyr, "odiaeresis", "Öppna", "Down Down Tab Tab Return"); // VyrAlla
-        dying.press("alt+a x");
-        dying.awaitWindow("Spara");
-        dying.press("ctrl+a");
-        dying.type("Jägaren");
-        dying.press("Tab Tab Return");
+        Program dying("C",
+                      underStrace({"-e", "trace=link,linkat,rename,renameat2", "-e", "inject=link,linkat:error=EPERM",
+                                   "-e", "inject=rename,renameat2:signal=KILL:when=100"}));
+        saveEveryFieldOverTheTypicalOne(dying);
         EXPECT_NE(dying.awaitExit(), 0);
     }
     Program program("C");
@@ -337,8 +343,7 @@ TEST_F(Journey, AKilledSaveOnADiskWithoutHardLinksOpensAsItWas)
 // As some shares answer: the save goes on unlocked.
 TEST_F(Journey, SavesAndOpensWhereTheDiskKeepsNoLocks)
 {
-    Program program("C",
-                    {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:error=ENOLCK"});
+    Program program("C", underStrace({"-e", "trace=flock", "-e", "inject=flock:error=ENOLCK"}));
     choose(program, vyr);
     program.click(vyr.name);
     program.type("Kalle");

@@ -63,6 +63,22 @@ protected:
         return texts.size() == 1 ? *texts.begin() : "(a mix)";
     }
 
+    /// A save of "new", over an earlier one unless it is the first: the directory before it, and its steps.
+    struct RecordedSave {
+        Snapshot before;
+        std::vector<Step> steps;
+        QStringList described;
+    };
+    RecordedSave recordSave(bool first)
+    {
+        if (!first)
+            save("old");
+        const Snapshot before = snapshot();
+        TestDisk counting;
+        saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
+        return {before, counting.taken, counting.steps};
+    }
+
     const CharacterFormat format = GetParam()();
 };
 
@@ -308,12 +324,7 @@ TEST_P(EitherFormat, APowerCutAnywhereInASaveLeavesTheEarlierCharacterOrTheNewOn
 {
     for (const bool first : {true, false}) {
         EmptyDirectory directory;
-        if (!first)
-            save("old");
-        const Snapshot before = snapshot();
-        TestDisk counting;
-        saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
-        const std::vector<Step>& steps = counting.taken;
+        const auto [before, steps, described] = recordSave(first);
         const std::vector<PowerCut> cuts = powerCuts(steps);
 
         spreadOverProcesses(
@@ -336,20 +347,15 @@ TEST_P(EitherFormat, AFailureAtAnyStepIsReportedJustWhenTheNextOpenFindsTheEarli
 {
     for (const bool first : {true, false}) {
         EmptyDirectory directory;
-        if (!first)
-            save("old");
-        const Snapshot before = snapshot();
-        TestDisk counting;
-        saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
+        const auto [before, steps, described] = recordSave(first);
 
         // Failures while the new files are written are those of a full disk, and tried above.
-        const qsizetype from = std::ranges::find_if(counting.steps,
-                                                    [](const QString& step) {
-                                                        return step.startsWith("keep ") || step.endsWith("/journal");
-                                                    })
-                               - counting.steps.begin();
+        const qsizetype from =
+            std::ranges::find_if(
+                described, [](const QString& step) { return step.startsWith("keep ") || step.endsWith("/journal"); })
+            - described.begin();
         spreadOverProcesses(
-            counting.steps.size() - 1 - from, [&] { restore(before); },
+            described.size() - 1 - from, [&] { restore(before); },
             [&, from, saved = false](qsizetype round) mutable -> QString {
                 const qsizetype failing = from + round;
                 if (std::exchange(saved, false))
