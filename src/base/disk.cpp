@@ -53,9 +53,14 @@ std::optional<FolderLock> SystemDisk::lock(const Path&)
 }
 
 // Windows keeps no permissions but a read-only flag, and a file that is replaced is one the program may write.
-bool SystemDisk::create(const Path& file, const QByteArray& bytes, fs::perms)
+int SystemDisk::openNew(const Path& file, fs::perms)
 {
-    const int handle = ::_wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    return ::_wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+bool SystemDisk::create(const Path& file, const QByteArray& bytes, fs::perms permissions)
+{
+    const int handle = openNew(file, permissions);
     if (handle < 0)
         return false;
     bool whole = true;
@@ -137,17 +142,29 @@ std::optional<FolderLock> SystemDisk::lock(const Path& folder)
     }
 }
 
+namespace {
+
+mode_t modeOf(fs::perms permissions)
+{
+    return static_cast<mode_t>(permissions == fs::perms::unknown ? fs::perms(0666) : permissions & fs::perms::all);
+}
+
+} // namespace
+
+int SystemDisk::openNew(const Path& file, fs::perms permissions)
+{
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modeOf(permissions));
+}
+
 // QFile would take the name through UTF-8, and lose what is not. A file that is not whole is removed again.
 bool SystemDisk::create(const Path& file, const QByteArray& bytes, fs::perms permissions)
 {
-    // The system narrows the mode by the umask; the file is then given exactly the permissions asked for.
-    const bool given = permissions != fs::perms::unknown;
-    const auto mode = static_cast<mode_t>(given ? permissions & fs::perms::all : fs::perms(0666));
-    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int handle = openNew(file, permissions);
     if (handle < 0)
         return false;
-    if (given)
-        ::fchmod(handle, mode); // Some disks have no permissions to keep, and the mode is already no wider.
+    // The system narrowed the mode by the umask; the file now gets exactly the permissions asked for.
+    if (permissions != fs::perms::unknown)
+        ::fchmod(handle, modeOf(permissions)); // Some disks have no permissions to keep, and the mode is no wider.
     bool whole = true;
     for (qsizetype done = 0; whole && done < bytes.size();) {
         const ssize_t written = ::write(handle, bytes.constData() + done, bytes.size() - done);
@@ -183,13 +200,19 @@ bool SystemDisk::flush(int handle)
 
 #endif
 
-bool SystemDisk::keep(const Path& file, const Path& second)
+bool SystemDisk::hardLink(const Path& file, const Path& second)
 {
     std::error_code error;
     fs::create_hard_link(file, second, error);
-    if (!error)
+    return !error;
+}
+
+bool SystemDisk::keep(const Path& file, const Path& second)
+{
+    if (hardLink(file, second))
         return true;
     // A disk without hard links, or a file that the system lets none link to, is copied.
+    std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
     if (fs::is_symlink(status)) {
         fs::copy_symlink(file, second, error);

@@ -108,6 +108,11 @@ public:
     bool removeAll(const Path& folder) override;
 
 protected:
+    /// A handle for writing to a new file, which no other name leads to yet, or -1. The file is born with no more than
+    /// the permissions, narrowed by the umask.
+    virtual int openNew(const Path& file, std::filesystem::perms permissions);
+    /// A second name for the file itself, not what a link leads to. Not every disk has them.
+    virtual bool hardLink(const Path& file, const Path& second);
     /// Puts what was written through the handle on disk.
     virtual bool flush(int handle);
 

@@ -60,20 +60,10 @@ bool isPlainName(const Path& name)
            && !bytes.contains('\n') && !bytes.contains('\0');
 }
 
-/// A staging folder that a transaction made, and not something that a user gave the name: a folder of its own, not a
-/// link, that holds nothing but what a transaction writes there.
-bool isStaging(const Path& staging)
+/// The name of a file that a transaction of the folder writes.
+bool isNameOfFile(const Path& name, const Path& ending)
 {
-    if (!isFolder(staging))
-        return false;
-    std::error_code error;
-    for (fs::directory_iterator entry(staging, error), end; !error && entry != end; entry.increment(error)) {
-        const QByteArray name = bytesOf(entry->path().filename());
-        if (name != bytesOf(journalName) && name != bytesOf(droppedName) && !name.startsWith("new-")
-            && !name.startsWith("old-"))
-            return false;
-    }
-    return !error;
+    return isPlainName(name) && bytesOf(name).endsWith(bytesOf(ending));
 }
 
 enum class Found { Nothing, SameBytes, OldFile };
@@ -113,6 +103,31 @@ QByteArray journalOf(const auto& changes)
     return text + journalEnd;
 }
 
+/// Whether the bytes are all or the first part of a journal that a transaction of the folder may have written.
+bool mayBeJournal(const QByteArray& bytes, const Path& ending)
+{
+    const QByteArrayList lines = bytes.split('\n');
+    for (qsizetype number = 0; number + 1 < lines.size(); ++number) {
+        const QByteArray& line = lines[number];
+        if (line == journalEnd.chopped(1))
+            return number + 2 == lines.size() && lines.last().isEmpty();
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArray kind = line.left(blank);
+        if (blank <= 0 || (kind != "replace" && kind != "create")
+            || !isNameOfFile(pathFromBytes(line.mid(blank + 1)), ending))
+            return false;
+    }
+    // The line that was being written when the program died: the beginning of a kind, or of a name after it.
+    const QByteArray& last = lines.last();
+    for (const QByteArray& start : {QByteArray("replace "), QByteArray("create "), journalEnd.chopped(1)}) {
+        if (start.startsWith(last))
+            return true;
+        if (start.endsWith(' ') && last.startsWith(start))
+            return !last.contains('/') && !last.contains('\0');
+    }
+    return false;
+}
+
 std::vector<JournalEntry> entriesOf(const QByteArray& journal)
 {
     std::vector<JournalEntry> entries;
@@ -150,17 +165,68 @@ std::optional<std::vector<JournalEntry>> journalIn(const Path& staging)
     return entriesOf(*journal);
 }
 
+/// Whether a transaction of the folder, or the clearing away after one, can have left this in the staging folder,
+/// having died at any step.
+bool isLeftByTransaction(const Path& path, const Path& ending)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    const QByteArray name = bytesOf(path.filename());
+    if (name == bytesOf(journalName) || name == bytesOf(droppedName)) {
+        const std::optional<QByteArray> journal =
+            fs::is_regular_file(status) ? readFile(path, largestJournal) : std::nullopt;
+        return journal && mayBeJournal(*journal, ending);
+    }
+    const bool kept = name.startsWith("old-");
+    if (!kept && !name.startsWith("new-"))
+        return false;
+    // The second name of an old file is of the file itself, and so of a link where the folder held one.
+    return (fs::is_regular_file(status) || (kept && fs::is_symlink(status)))
+           && isNameOfFile(pathFromBytes(name.sliced(4)), ending);
+}
+
+/// A staging folder that the program's transactions left, and not a user's own that merely looks like one: a folder of
+/// its own, not a link, that holds nothing that no transaction could have left there.
+bool isStaging(const Path& staging, const Path& ending)
+{
+    if (!isFolder(staging))
+        return false;
+    std::error_code error;
+    for (fs::directory_iterator entry(staging, error), end; !error && entry != end; entry.increment(error)) {
+        if (!isLeftByTransaction(entry->path(), ending))
+            return false;
+    }
+    return !error;
+}
+
+/// Whether both names are of one file, as an old file and its second name are until a new file is moved over it.
+bool isSameFile(const Path& one, const Path& other)
+{
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(one, error)) == fs::is_symlink(fs::symlink_status(other, error))
+           && fs::equivalent(one, other, error);
+}
+
+/// Gives the old file its name again, by a second name in the folder: moved out of the staging folder, it would be on
+/// disk only once both folders were, and until then a power cut might keep it under neither name.
+bool putBack(Disk& disk, const Path& old, const Path& target)
+{
+    if (isSameFile(old, target))
+        return true; // The new file never got there.
+    return (!isPresent(target) || disk.remove(target)) && disk.keep(old, target);
+}
+
 /// Puts back what a transaction that died midway had set aside, and clears away what it left. Only ever under the
 /// folder's lock: the staging folder of a transaction that is under way looks just the same. Throws FileError if the
 /// old files cannot be put back.
-void recover(Disk& disk, const Path& folder)
+void recover(Disk& disk, const Path& folder, const Path& ending)
 {
     const Path staging = folder / stagingName;
     if (!isFolder(staging))
         return; // Nothing, or a user's own file or link of that name.
     const std::optional<std::vector<JournalEntry>> entries = journalIn(staging);
-    // Without a journal, a folder that holds anything that no transaction writes is a user's own, and left alone.
-    if (!entries && !isStaging(staging))
+    // Without a journal, a folder that holds anything that no transaction leaves is a user's own, and left alone.
+    if (!entries && !isStaging(staging, ending))
         return;
 
     for (const auto& [name, replaced] : entries.value_or(std::vector<JournalEntry>())) {
@@ -169,12 +235,13 @@ void recover(Disk& disk, const Path& folder)
         // A folder is what no transaction leaves in either place, and is passed by.
         if (isFolder(target) || isFolder(old))
             continue;
-        // A new file that is no longer in the staging folder has been moved into place.
-        const bool failed = replaced ? isPresent(old) && !disk.move(old, target)
-                                     : !isPresent(staging / newFile(name)) && isPresent(target) && !disk.remove(target);
+        // Under the lock, a file that was to be created is the transaction's own, whatever the disk kept of its move.
+        const bool failed =
+            replaced ? isPresent(old) && !putBack(disk, old, target) : isPresent(target) && !disk.remove(target);
         if (failed)
             throw FileError(target);
     }
+    // The old files are put back within the folder, so that once it is on disk, the journal can go.
     if (entries && (!disk.sync(folder) || !disk.remove(staging / journalName) || !disk.sync(staging)))
         throw FileError(staging / journalName);
     disk.removeAll(staging); // What stays is cleared away next time.
@@ -216,9 +283,10 @@ Path keptOf(const Path& target)
 
 } // namespace
 
-FileTransaction::FileTransaction(Disk& disk, Path folder, Folder missing)
+FileTransaction::FileTransaction(Disk& disk, Path folder, Folder missing, Path ending)
     : m_disk(disk)
     , m_folder(std::move(folder))
+    , m_ending(std::move(ending))
 {
     try {
         // A copy of the program that made the folder removes it again, should its save fail, while this one waits.
@@ -229,7 +297,7 @@ FileTransaction::FileTransaction(Disk& disk, Path folder, Folder missing)
             if (!m_lock)
                 throw FileError(m_folder);
         } while (missing == Folder::MadeIfMissing && !isFolderBehindLinks(m_folder));
-        recover(m_disk, m_folder);
+        recover(m_disk, m_folder, m_ending);
     } catch (const FileError&) {
         forgetNewFolders();
         throw;
@@ -244,7 +312,7 @@ FileTransaction::~FileTransaction()
         if (m_stage == Stage::Dropped)
             restoreJournal();
         if (m_staged)
-            recover(m_disk, m_folder);
+            recover(m_disk, m_folder, m_ending);
     } catch (const FileError&) {
         // Where a journal stays, the next reader puts the old files back.
     }
@@ -278,8 +346,8 @@ void FileTransaction::forgetNewFolders()
 
 void FileTransaction::write(const Path& name, const QByteArray& bytes)
 {
-    if (!isPlainName(name))
-        throw std::invalid_argument("Not the plain name of a file: " + bytesOf(name).toStdString());
+    if (!isNameOfFile(name, m_ending))
+        throw std::invalid_argument("Not the name of a file of the folder: " + bytesOf(name).toStdString());
 
     const Path target = m_folder / name;
     fs::perms permissions = fs::perms::unknown;
@@ -331,7 +399,8 @@ void FileTransaction::moveIntoPlace()
         if (!m_disk.move(staging / newFile(change.name), m_folder / change.name))
             throw FileError(m_folder / change.name);
     }
-    if (!m_disk.sync(m_folder))
+    // A move between two folders is on disk only once both folders are.
+    if (!m_disk.sync(m_folder) || !m_disk.sync(staging))
         throw FileError(m_folder);
 
     // The one step after which the new files stand, once it is on disk. Put aside rather than removed, so that it can
@@ -352,14 +421,14 @@ void FileTransaction::restoreJournal()
         throw FileError(staging);
 }
 
-RecoveredFolder::RecoveredFolder(Disk& disk, Path folder)
+RecoveredFolder::RecoveredFolder(Disk& disk, Path folder, const Path& ending)
     : m_lock(disk.lock(folder))
     , m_folder(std::move(folder))
 {
     if (!m_lock)
         throw FileError(m_folder);
     try {
-        recover(disk, m_folder);
+        recover(disk, m_folder, ending);
     } catch (const FileError&) {
         for (const auto& [name, replaces] : journalIn(m_folder / stagingName).value_or(std::vector<JournalEntry>()))
             m_unrecovered[name] = replaces;

@@ -14,23 +14,27 @@
 ///
 /// Each new file is written, and put on disk, in a hidden staging folder inside the folder. commit() gives each old
 /// file a second name there and puts a journal of the changes on disk. Only then does it move each new file over its
-/// old one, and then, in one step, it drops the journal. Until that step the old files can be had again, in whatever
-/// order the disk kept the moves, and a recovery puts them back: the folder holds the old set whole or the new set
-/// whole, never a mix. All failures are thrown as FileError, and leave the folder as it was.
+/// old one, put both folders on disk, and then, in one step, drop the journal. Until that step the old files can be
+/// had again, in whatever order the disk kept the moves, and a recovery puts them back: the folder holds the old set
+/// whole or the new set whole, never a mix. All failures are thrown as FileError, and leave the folder as it was.
+///
+/// The names of the files that the transactions of a folder write all end alike, so that a staging folder holding
+/// anything else can be told for a user's own, which is left as it is.
 class FileTransaction
 {
 public:
     enum class Folder { MustExist, MadeIfMissing };
 
     /// Makes the folder and those above it if asked to, waits until no other copy of the program holds it, and puts
-    /// back what a transaction that died in it had set aside.
-    FileTransaction(Disk& disk, Path folder, Folder missing = Folder::MustExist);
+    /// back what a transaction that died in it had set aside. An empty ending is that of any name.
+    FileTransaction(Disk& disk, Path folder, Folder missing = Folder::MustExist, Path ending = {});
     /// Puts the old files back, unless the transaction was committed.
     ~FileTransaction();
     Q_DISABLE_COPY_MOVE(FileTransaction)
 
-    /// A file of the folder, by its plain name. One that already holds these bytes is left alone. A link is replaced
-    /// by a file of its own, and what it points to is not touched. The new file has the permissions of the old one.
+    /// A file of the folder, by its plain name with the ending. One that already holds these bytes is left alone. A
+    /// link is replaced by a file of its own, and what it points to is not touched. The new file has the permissions of
+    /// the old one.
     void write(const Path& name, const QByteArray& bytes);
 
     /// Puts the new files in place, and then does what is to stand or fall with them. Should that fail, the old files
@@ -58,6 +62,7 @@ private:
 
     Disk& m_disk;
     Path m_folder;
+    Path m_ending;
     std::vector<Path> m_newFolders;
     std::optional<FolderLock> m_lock;
     std::vector<Change> m_changes;
@@ -73,7 +78,7 @@ public:
     /// Waits for the folder, then puts back what a transaction that died midway had set aside. Where the disk takes no
     /// change, such as one that has turned read-only, it reads past that transaction instead. Throws FileError if
     /// another copy of the program holds the folder for too long.
-    RecoveredFolder(Disk& disk, Path folder);
+    RecoveredFolder(Disk& disk, Path folder, const Path& ending = {});
     Q_DISABLE_COPY_MOVE(RecoveredFolder)
 
     /// Where the folder's file of this name is read, or nothing for a file that a transaction which died midway added.

@@ -21,9 +21,12 @@ void walkFiles(const Walk& walk, const ProgressReport& progress, const std::func
     }
 }
 
+// Every file in a character's folder, so that what else lies where the program keeps its drafts is known as a user's.
+const QString fieldEnding = ".qva";
+
 QString fileNameOf(const FieldRow& row)
 {
-    return row.stem + ".qva";
+    return row.stem + fieldEnding;
 }
 
 QByteArray bytesOf(const FieldRow& row, const Character& character)
@@ -49,7 +52,7 @@ void saveCharacter(Disk& disk, const Character& character, const CharacterFormat
                    const ProgressReport& progress)
 {
     const QString folder = pathOf(name);
-    FileTransaction files(disk, toPath(folder), FileTransaction::Folder::MadeIfMissing);
+    FileTransaction files(disk, toPath(folder), FileTransaction::Folder::MadeIfMissing, toPath(fieldEnding));
     walkFiles(format.saving, progress, [&](const FieldRow& row) {
         const QByteArray bytes = bytesOf(row, character);
         const Path file = toPath(fileNameOf(row));
@@ -68,7 +71,7 @@ void openCharacter(Disk& disk, Character& character, const CharacterFormat& form
                    const ProgressReport& progress)
 {
     const Path files = toPath(pathOf(folder));
-    const RecoveredFolder recovered(disk, files);
+    const RecoveredFolder recovered(disk, files, toPath(fieldEnding));
     discardDraft(disk, toPath(pathOf(folder) + format.extension));
 
     for (const FieldRow& row : format.opening.table.rows()) {

@@ -54,16 +54,6 @@ std::vector<Step> stepsOf(const Snapshot& before, const std::function<void(Disk&
     return counting.taken;
 }
 
-QString describe(const PowerCut& cut, const std::vector<Step>& steps)
-{
-    QStringList lost;
-    for (qsizetype step = 0; step < cut.moment; ++step) {
-        if (cut.lost[step])
-            lost << QFile::decodeName(steps[step].path.c_str()) + '>' + QFile::decodeName(steps[step].other.c_str());
-    }
-    return QString("cut after %1 of %2 steps, lost %3").arg(cut.moment).arg(steps.size()).arg(lost.join(' '));
-}
-
 } // namespace
 
 TEST_F(FileTransactionTest, NothingShowsUntilTheCommit)
@@ -99,36 +89,91 @@ TEST_F(FileTransactionTest, AFailedMoveTakesBackThoseBeforeIt)
     EXPECT_EQ(snapshot(), (Snapshot{{"f", "(folder)"}, {"f/last", "(folder)"}, {"f/old", "1"}}));
 }
 
-// The save and the recovery after it are each stopped after every step in turn.
+// The save and the recovery after it are each stopped after every step in turn, on a disk with hard links and on one
+// where the old files are kept by copies.
 TEST_F(FileTransactionTest, StoppedAnywhereEvenWhileRecoveringTheFolderHoldsTheOldFilesOrTheNew)
 {
-    bool saved = false;
-    for (qsizetype saveSteps = 0; !saved; ++saveSteps) {
-        restore(oldFiles);
-        TestDisk dying;
-        dying.stopAfter(saveSteps);
-        try {
-            writeNewFiles(dying);
-        } catch (const FileError&) {
-        }
-        saved = !dying.hasStopped();
-        const Snapshot stopped = snapshot();
-
-        bool recovered = false;
-        for (qsizetype recoverySteps = 0; !recovered; ++recoverySteps) {
-            restore(stopped);
-            TestDisk dyingAgain;
-            dyingAgain.stopAfter(recoverySteps);
-            {
-                const RecoveredFolder folder(dyingAgain, "f");
+    for (const bool refusesHardLinks : {false, true}) {
+        bool saved = false;
+        for (qsizetype saveSteps = 0; !saved; ++saveSteps) {
+            restore(oldFiles);
+            TestDisk dying;
+            dying.refusesHardLinks = refusesHardLinks;
+            dying.stopAfter(saveSteps);
+            try {
+                writeNewFiles(dying);
+            } catch (const FileError&) {
             }
-            recovered = !dyingAgain.hasStopped();
-            const Snapshot after = ::recovered(disk);
-            ASSERT_TRUE(after == oldFiles || after == newFiles)
-                << saveSteps << " and " << recoverySteps << ": " << after.keys().join(' ');
-            ASSERT_TRUE(!saved || after == newFiles) << saveSteps;
+            saved = !dying.hasStopped();
+            const Snapshot stopped = snapshot();
+
+            bool recovered = false;
+            for (qsizetype recoverySteps = 0; !recovered; ++recoverySteps) {
+                restore(stopped);
+                TestDisk dyingAgain;
+                dyingAgain.refusesHardLinks = refusesHardLinks;
+                dyingAgain.stopAfter(recoverySteps);
+                {
+                    const RecoveredFolder folder(dyingAgain, "f");
+                }
+                recovered = !dyingAgain.hasStopped();
+                const Snapshot after = ::recovered(disk);
+                ASSERT_TRUE(after == oldFiles || after == newFiles) << refusesHardLinks << ", " << saveSteps << " and "
+                                                                    << recoverySteps << ": " << after.keys().join(' ');
+                ASSERT_TRUE(!saved || after == newFiles) << refusesHardLinks << ", " << saveSteps;
+            }
         }
     }
+}
+
+// Where a step of the recovery fails, the folder is read as the old files all the same, and the next reader puts them
+// back.
+TEST_F(FileTransactionTest, AFailureAnywhereInARecoveryLeavesTheOldFilesToBeRead)
+{
+    restore(oldFiles);
+    TestDisk dying;
+    dying.stopAfter(qsizetype(stepsOf(oldFiles, writeNewFiles).size()) - 4); // After the moves.
+    restore(oldFiles);
+    EXPECT_THROW(writeNewFiles(dying), FileError);
+    const Snapshot stopped = snapshot();
+    ASSERT_EQ(contents("f/a"), "2");
+
+    const qsizetype count = qsizetype(stepsOf(stopped, [](Disk& disk) { recovered(disk); }).size());
+    for (qsizetype failing = 0; failing < count; ++failing) {
+        restore(stopped);
+        TestDisk broken;
+        broken.failAt(failing);
+        {
+            const RecoveredFolder folder(broken, "f");
+            for (const char* name : {"a", "b", "c"}) {
+                const std::optional<Path> file = folder.file(name);
+                const QByteArray found = file ? readFile(*file, 10).value_or("(none)") : "(none)";
+                EXPECT_EQ(found, name == std::string_view("c") ? "(none)" : "1")
+                    << name << ", failing step " << failing;
+            }
+        }
+        EXPECT_EQ(recovered(disk), oldFiles) << "failing step " << failing;
+    }
+}
+
+// On a disk without hard links, an old file that is a link is kept by a copy of the link, and comes back as it was.
+TEST_F(FileTransactionTest, WithoutHardLinksALinkInTheFolderIsKeptAsALink)
+{
+    put("elsewhere/private", "1");
+    QDir().mkdir("f");
+    QFile::link("../elsewhere/private", "f/a");
+    TestDisk dying;
+    dying.refusesHardLinks = true;
+    dying.stopAfter(7); // Up to the new file moved in.
+    {
+        FileTransaction files(dying, "f");
+        files.write("a", "2");
+        EXPECT_THROW(files.commit(), FileError);
+    }
+    ASSERT_EQ(dying.steps.last(), "move f/.quorvalin/new-a f/a");
+    EXPECT_EQ(recovered(disk),
+              (Snapshot{{"elsewhere", "(folder)"}, {"elsewhere/private", "1"}, {"f", "(folder)"}, {"f/a", "1"}}));
+    EXPECT_EQ(QFileInfo("f/a").symLinkTarget(), QFileInfo("elsewhere/private").absoluteFilePath());
 }
 
 // Whatever the disk kept of the steps since their last sync, the folder opens old or new, and new once the
@@ -326,6 +371,35 @@ TEST_F(FileTransactionTest, AFolderHeldTooLongIsGivenUpAndLeftAsItWas)
     EXPECT_EQ(snapshot(), newFiles);
 }
 
+// A third copy of the program puts another folder in the place of the one that this copy waits for: the lock is then
+// taken on the folder that the name leads to.
+TEST_F(FileTransactionTest, TheFolderLockedIsTheOneThatTheNameLeadsToOnceItIsHad)
+{
+    QDir().mkdir("f");
+    const Path folder = std::filesystem::absolute("f");
+    const auto handlesOnFolder = [&] {
+        return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"), [&](const auto& handle) {
+            std::error_code error;
+            return std::filesystem::read_symlink(handle, error) == folder;
+        });
+    };
+
+    std::optional<FolderLock> held = SystemDisk().lock("f");
+    ASSERT_TRUE(held);
+    std::optional<FolderLock> waited;
+    std::thread waiting([&] { waited = SystemDisk(std::chrono::hours(1)).lock("f"); });
+    while (handlesOnFolder() < 2) // Until the waiting side has the folder open.
+        std::this_thread::yield();
+    QDir().rename("f", "gone");
+    QDir().mkdir("f");
+    held.reset();
+    waiting.join();
+
+    ASSERT_TRUE(waited);
+    EXPECT_FALSE(SystemDisk(std::chrono::milliseconds(0)).lock("f")) << "The new folder is not held";
+    EXPECT_TRUE(SystemDisk(std::chrono::milliseconds(0)).lock("gone"));
+}
+
 // Another copy of the program made the folder, and removes it again when its save fails, while this one waits for it.
 TEST_F(FileTransactionTest, AFolderThatGoesWhileWaitedForIsMadeAgain)
 {
@@ -376,48 +450,68 @@ TEST_F(FileTransactionTest, AFolderThatGoesWhileWaitedForIsMadeAgain)
     EXPECT_EQ(snapshot(), (Snapshot{{"nya", "(folder)"}, {"nya/a", "2"}}));
 }
 
-// Even while its bytes are written, before it is on disk and in place.
+// From the moment it is born, and while its bytes are written, a new file is open to no more than the old one; it has
+// the old one's permissions, whatever the umask, before it is on disk and in place.
 TEST_F(FileTransactionTest, ANewFileIsNeverOpenToMoreThanTheOldOne)
 {
     class Watching : public TestDisk
     {
     public:
-        QList<mode_t> modes;
+        QList<mode_t> born;
+        QList<mode_t> flushed;
 
     protected:
+        int openNew(const Path& file, std::filesystem::perms permissions) override
+        {
+            const int handle = TestDisk::openNew(file, permissions);
+            born << modeOf(handle);
+            return handle;
+        }
         bool flush(int handle) override
+        {
+            flushed << modeOf(handle);
+            return true;
+        }
+
+    private:
+        static mode_t modeOf(int handle)
         {
             struct stat status {
             };
             fstat(handle, &status);
-            modes << (status.st_mode & 0777);
-            return true;
+            return status.st_mode & 0777;
         }
     } watching;
 
-    const mode_t usual = umask(0);
-    for (const mode_t mode : {0600, 0640, 0664}) {
-        put("f/a", "1");
-        put("index", "1");
-        put("export", "1");
-        for (const char* file : {"f/a", "index", "export"})
-            ASSERT_EQ(chmod(file, mode), 0);
-        watching.modes.clear();
+    for (const mode_t mask : {0, 077}) {
+        const mode_t usual = umask(mask);
+        for (const mode_t mode : {0600, 0640, 0664}) {
+            put("f/a", "1");
+            put("index", "1");
+            put("export", "1");
+            for (const char* file : {"f/a", "index", "export"})
+                ASSERT_EQ(chmod(file, mode), 0);
+            watching.born.clear();
+            watching.flushed.clear();
 
-        FileTransaction files(watching, "f");
-        files.write("a", "2");
-        files.commit();
-        replaceFile(watching, "index", "2", FileReplacement::Links::Replaced);
-        replaceFile(watching, "export", "2", FileReplacement::Links::Followed);
-        EXPECT_EQ(watching.modes, QList<mode_t>({mode, 0666, mode, mode})) << "journal second"; // The journal is new.
-        for (const char* file : {"f/a", "index", "export"}) {
-            struct stat status {
-            };
-            stat(file, &status);
-            EXPECT_EQ(status.st_mode & 0777, mode) << file;
+            FileTransaction files(watching, "f");
+            files.write("a", "2");
+            files.commit();
+            replaceFile(watching, "index", "2", FileReplacement::Links::Replaced);
+            replaceFile(watching, "export", "2", FileReplacement::Links::Followed);
+            const mode_t masked = mode & ~mask;
+            const mode_t journal = 0666 & ~mask; // The journal is new, and the second file made.
+            EXPECT_EQ(watching.born, QList<mode_t>({masked, journal, masked, masked})) << "umask " << mask;
+            EXPECT_EQ(watching.flushed, QList<mode_t>({mode, journal, mode, mode})) << "umask " << mask;
+            for (const char* file : {"f/a", "index", "export"}) {
+                struct stat status {
+                };
+                stat(file, &status);
+                EXPECT_EQ(status.st_mode & 0777, mode) << file << ", umask " << mask;
+            }
         }
+        umask(usual);
     }
-    umask(usual);
 }
 
 TEST_F(FileTransactionTest, APipeIsNeitherReadNorReplaced)

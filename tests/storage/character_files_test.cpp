@@ -453,6 +453,51 @@ TEST_P(EitherFormat, TwoCopiesSavingAndOpeningOneCharacterTakeTurns)
     }
 }
 
+// Where the program keeps its drafts, what merely looks like them is a user's own: an open and a save leave it as it
+// is. What a save or its clearing away, killed at any step, can leave is cleared away, and the next save stands.
+TEST_P(EitherFormat, OnlyWhatASaveCanLeaveBesideTheCharacterIsClearedAway)
+{
+    const Snapshot users[] = {
+        {{"Kalle/.quorvalin/old-brev.txt", "Kära Olle"}},
+        {{"Kalle/.quorvalin/new-ideas.txt", "en drake"}},
+        {{"Kalle/.quorvalin/journal", "Dear diary"}},
+        {{"Kalle/.quorvalin/old-notes/a.qva", "\"1\"\r\n"}, {"Kalle/.quorvalin/old-notes/b.txt", "2"}},
+        {{"Kalle/.quorvalin/new-namn.qva/mine.txt", "mitt"}},
+        {{"Kalle/.quorvalin/journal", "replace namn.qva\nreplace brev.txt\n"}},
+        {{"Kalle/.quorvalin/journal-dropped", "create namn.qva\nend\nmore"}},
+    };
+    const Snapshot leftovers[] = {
+        {{"Kalle/.quorvalin/old-namn.qva", "\"old\"\r\n"}},
+        {{"Kalle/.quorvalin/new-namn.qva", "\"new\"\r\n"}, {"Kalle/.quorvalin/journal", "replace namn.qva\nrepl"}},
+        {{"Kalle/.quorvalin/journal", "create ut.q"}, {"Kalle/.quorvalin/old-namn.qva", "\"old\"\r\n"}},
+        {{"Kalle/.quorvalin/journal-dropped", "replace namn.qva\nend\n"}, {"Kalle/.quorvalin/old-namn.qva", "x"}},
+        {{"Kalle/.quorvalin/journal", ""}},
+    };
+    for (const Snapshot& planted : users) {
+        EmptyDirectory directory;
+        save("old");
+        for (const auto& [path, bytes] : planted.asKeyValueRange())
+            put(path, bytes);
+        const Snapshot before = snapshot();
+        EXPECT_EQ(everyText(), "old") << planted.firstKey();
+        EXPECT_THROW(save("new"), FileError) << planted.firstKey();
+        EXPECT_EQ(snapshot(), before) << planted.firstKey();
+    }
+    for (const Snapshot& planted : leftovers) {
+        EmptyDirectory directory;
+        save("old");
+        for (const auto& [path, bytes] : planted.asKeyValueRange())
+            put(path, bytes);
+        EXPECT_EQ(everyText(), "old") << planted.firstKey();
+        EXPECT_EQ(leftBehind(), "") << planted.firstKey();
+        for (const auto& [path, bytes] : planted.asKeyValueRange())
+            put(path, bytes);
+        save("new");
+        EXPECT_EQ(everyText(), "new") << planted.firstKey();
+        EXPECT_EQ(leftBehind(), "") << planted.firstKey();
+    }
+}
+
 TEST_P(EitherFormat, LinksInTheFolderAreReplacedAndWhatTheyLeadToIsLeftAlone)
 {
     save("old");

@@ -20,27 +20,32 @@ Path asFolder(Path path)
     return path.empty() ? Path(".") : path;
 }
 
-/// The folder whose sync puts the step on disk.
-Path holderOf(const Step& step)
+bool syncedBetween(const std::vector<Step>& steps, qsizetype step, qsizetype moment, const Path& folder)
 {
-    return folderOf(step.kind == Step::Keep || step.kind == Step::Move ? step.other : step.path);
+    return std::any_of(steps.begin() + step + 1, steps.begin() + moment,
+                       [&](const Step& later) { return later.kind == Step::Sync && asFolder(later.path) == folder; });
 }
 
-/// The steps before the moment that no sync before it has put on disk.
-std::vector<qsizetype> unsettled(const std::vector<Step>& steps, qsizetype moment)
+/// What the disk may have kept of the step by the moment, the first for sure once all its folders are synced.
+std::vector<Kept> mayHaveKept(const std::vector<Step>& steps, qsizetype step, qsizetype moment)
 {
-    std::vector<qsizetype> open;
-    for (qsizetype step = 0; step < moment; ++step) {
-        if (steps[step].kind == Step::Sync)
-            continue;
-        const Path holder = holderOf(steps[step]);
-        const auto synced = std::find_if(steps.begin() + step + 1, steps.begin() + moment, [&](const Step& later) {
-            return later.kind == Step::Sync && asFolder(later.path) == holder;
-        });
-        if (synced == steps.begin() + moment)
-            open.push_back(step);
-    }
-    return open;
+    const Step& taken = steps[step];
+    if (taken.kind == Step::Sync)
+        return {Kept::Whole};
+    const Path made = folderOf(taken.kind == Step::Keep || taken.kind == Step::Move ? taken.other : taken.path);
+    const bool madeSynced = syncedBetween(steps, step, moment, made);
+    if (taken.kind != Step::Move || folderOf(taken.path) == made)
+        return madeSynced ? std::vector{Kept::Whole} : std::vector{Kept::Whole, Kept::Nothing};
+
+    const bool leftSynced = syncedBetween(steps, step, moment, folderOf(taken.path));
+    std::vector<Kept> kept{Kept::Whole};
+    if (!madeSynced || !leftSynced)
+        kept.push_back(Kept::Nothing);
+    if (!leftSynced)
+        kept.push_back(Kept::BothNames);
+    if (!madeSynced)
+        kept.push_back(Kept::NeitherName);
+    return kept;
 }
 
 } // namespace
@@ -57,27 +62,47 @@ std::vector<PowerCut> powerCuts(const std::vector<Step>& steps, int sample)
     QRandomGenerator random(1229);
     std::vector<PowerCut> cuts;
     for (const qsizetype moment : moments) {
-        const std::vector<qsizetype> open = unsettled(steps, moment);
-        const auto cut = [&](const auto& isLost) {
-            PowerCut made{moment, std::vector<bool>(moment, false)};
+        // The steps that the disk may not have kept whole, and what it may have kept of each instead.
+        std::vector<std::pair<qsizetype, std::vector<Kept>>> open;
+        double combinations = 1;
+        for (qsizetype step = 0; step < moment; ++step) {
+            std::vector<Kept> kept = mayHaveKept(steps, step, moment);
+            if (kept.size() > 1) {
+                combinations *= double(kept.size());
+                open.emplace_back(step, std::move(kept));
+            }
+        }
+        const auto cut = [&](const auto& choose) {
+            PowerCut made{moment, std::vector<Kept>(moment, Kept::Whole)};
             for (qsizetype which = 0; which < qsizetype(open.size()); ++which)
-                made.lost[open[which]] = isLost(which);
+                made.kept[open[which].first] = choose(which, open[which].second);
             cuts.push_back(std::move(made));
         };
-        if (open.size() <= 10) {
-            for (quint32 combination = 0; combination < 1U << open.size(); ++combination)
-                cut([&](qsizetype which) { return (combination >> which & 1) != 0; });
+        if (combinations <= 1024) {
+            for (qsizetype combination = 0; combination < qsizetype(combinations); ++combination) {
+                qsizetype rest = combination;
+                cut([&](qsizetype, const std::vector<Kept>& kept) {
+                    const Kept chosen = kept[rest % qsizetype(kept.size())];
+                    rest /= qsizetype(kept.size());
+                    return chosen;
+                });
+            }
             continue;
         }
-        cut([](qsizetype) { return true; });
-        cut([](qsizetype) { return false; });
+        cut([](qsizetype, const std::vector<Kept>&) { return Kept::Nothing; });
+        cut([](qsizetype, const std::vector<Kept>&) { return Kept::Whole; });
         for (int drawn = 0; drawn < sample; ++drawn) {
             const double chance = std::array{0.05, 0.5, 0.95}[drawn % 3];
-            cut([&](qsizetype) { return random.generateDouble() < chance; });
+            cut([&](qsizetype, const std::vector<Kept>& kept) {
+                return random.generateDouble() < chance ? kept[1 + random.bounded(qsizetype(kept.size()) - 1)]
+                                                        : Kept::Whole;
+            });
         }
     }
     return cuts;
 }
+
+namespace {
 
 /// A name that a step made: a folder, a file, or a second name.
 std::optional<Path> madeName(const Step& step)
@@ -94,6 +119,8 @@ std::optional<Path> madeName(const Step& step)
     }
 }
 
+} // namespace
+
 void leave(const Snapshot& before, const std::vector<Step>& steps, const PowerCut& cut)
 {
     restore(before);
@@ -102,16 +129,47 @@ void leave(const Snapshot& before, const std::vector<Step>& steps, const PowerCu
     // moved elsewhere is where the move put it. So the steps that made a name are taken, and the name goes at the end.
     std::vector<Path> lostNames;
     for (qsizetype step = 0; step < cut.moment; ++step) {
-        const std::optional<Path> name = madeName(steps[step]);
-        const bool makesName = name && steps[step].kind != Step::Move;
-        if (cut.lost[step] && !makesName)
-            continue;
-        disk.retake(steps[step]); // A step that needed one that was lost cannot be taken, and is not.
-        if (cut.lost[step])
-            lostNames.push_back(*name);
-        else if (name)
-            std::erase(lostNames, *name);
+        const Step& taken = steps[step];
+        const std::optional<Path> name = madeName(taken);
+        switch (cut.kept[step]) {
+        case Kept::Whole:
+            disk.retake(taken); // A step that needed one that was lost cannot be taken, and is not.
+            if (name)
+                std::erase(lostNames, *name);
+            break;
+        case Kept::Nothing:
+            if (name && taken.kind != Step::Move) {
+                disk.retake(taken);
+                lostNames.push_back(*name);
+            }
+            break;
+        case Kept::BothNames:
+            if (isPresent(taken.path)) {
+                disk.retake({Step::Remove, taken.other});
+                disk.retake({Step::Keep, taken.path, taken.other});
+                std::erase(lostNames, taken.other);
+            }
+            break;
+        case Kept::NeitherName:
+            disk.retake({Step::Remove, taken.path});
+            break;
+        }
     }
     for (const Path& name : lostNames)
         disk.retake({Step::RemoveAll, name});
+}
+
+QString describe(const PowerCut& cut, const std::vector<Step>& steps)
+{
+    static const char* const kept[] = {"whole", "lost", "both names of", "neither name of"};
+    QStringList notWhole;
+    for (qsizetype step = 0; step < cut.moment; ++step) {
+        if (cut.kept[step] == Kept::Whole)
+            continue;
+        QString what = QFile::decodeName(steps[step].path.c_str());
+        if (!steps[step].other.empty())
+            what += '>' + QFile::decodeName(steps[step].other.c_str());
+        notWhole << QString("%1 %2").arg(kept[int(cut.kept[step])], what);
+    }
+    return QString("cut after %1 of %2 steps, %3").arg(cut.moment).arg(steps.size()).arg(notWhole.join(", "));
 }

@@ -28,6 +28,8 @@ public:
     /// Such as "move Kalle/.quorvalin/new-namn.qva Kalle/namn.qva".
     QStringList steps;
     std::vector<Step> taken;
+    /// As a memory stick's disk does, or one that lets no one link to another's files.
+    bool refusesHardLinks = false;
 
     void stopAfter(qsizetype stepCount) { m_stepsLeft = stepCount; }
     bool hasStopped() const { return m_stepsLeft < 0; }
@@ -67,6 +69,10 @@ public:
     }
 
 protected:
+    bool hardLink(const Path& file, const Path& second) override
+    {
+        return !refusesHardLinks && SystemDisk::hardLink(file, second);
+    }
     bool flush(int) override { return true; }
 
 private:
