@@ -27,6 +27,18 @@ QString pathOf(QString name)
     return name.startsWith(':') ? "./" + name : name;
 }
 
+Path folderAt(const QString& path)
+{
+    const Path spelled = toPath(path);
+    std::error_code error;
+    if (!CodePage::holds(path) || fs::is_directory(spelled, error))
+        return spelled;
+    // Windows cannot spell bytes that are no UTF-8, so that no folder there has them as its name.
+    const QByteArray bytes = CodePage::encode(path);
+    const Path inCodePage = pathFromBytes(bytes);
+    return bytesOf(inCodePage) == bytes && fs::is_directory(inCodePage, error) ? inCodePage : spelled;
+}
+
 std::optional<QByteArray> readFile(const Path& path, qint64 sizeLimit)
 {
     // Asked before opening: a pipe or a device might never answer.

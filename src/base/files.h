@@ -23,6 +23,10 @@ public:
 /// The path that a typed or stored name stands for: a backslash separates folders as a slash does.
 QString pathOf(QString name);
 
+/// The folder at a path that an index file names: as the program spells it where there is such a folder, and otherwise
+/// by the path's bytes in the code page, as an older machine named the folder, where there is one of that name.
+Path folderAt(const QString& path);
+
 /// The whole file, or nothing if it is missing, unreadable, larger than the limit, or no plain file.
 std::optional<QByteArray> readFile(const Path& path, qint64 sizeLimit);
 

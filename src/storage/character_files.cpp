@@ -70,7 +70,9 @@ void saveCharacter(Disk& disk, const Character& character, const CharacterFormat
 void openCharacter(Disk& disk, Character& character, const CharacterFormat& format, const QString& folder,
                    const ProgressReport& progress)
 {
-    const Path files = toPath(pathOf(folder));
+    // A save spells the folder as the program does, so that once saved here, a character copied with its names in the
+    // code page opens as saved.
+    const Path files = folderAt(pathOf(folder));
     const RecoveredFolder recovered(disk, files, toPath(fieldEnding));
     discardDraft(disk, toPath(pathOf(folder) + format.extension));
 

@@ -17,8 +17,10 @@ using ProgressReport = std::function<void(int percent)>;
 void saveCharacter(Disk& disk, const Character& character, const CharacterFormat& format, const QString& name,
                    const ProgressReport& progress);
 
-/// Waits while another copy of the program saves the character, then undoes what a save that died midway left, or,
-/// where the disk takes no change, reads past it. Throws FileError at the first text file that gives no value. What was
-/// read before it stays on the sheet: that is the only way to rescue a damaged character.
+/// Opens the folder of that name, or, where there is none, the one named by its bytes in the code page, as a character
+/// copied from an older machine with its names kept is. Waits while another copy of the program saves it, then undoes
+/// what a save that died midway left, or, where the disk takes no change, reads past it. Throws FileError at the first
+/// text file that gives no value. What was read before it stays on the sheet: that is the only way to rescue a damaged
+/// character.
 void openCharacter(Disk& disk, Character& character, const CharacterFormat& format, const QString& folder,
                    const ProgressReport& progress);

@@ -29,15 +29,14 @@ using namespace std::chrono_literals;
 
     Button& open = body().button("Öppna", "Öppna", {3000, 1800, 735, 375});
     files.chooseWith(open);
-    connect(&open, &Button::clicked, this, [this, &open, &files] {
-        open.setCursor(Qt::WaitCursor);
-        start(m_indexFiles.at(files.currentRow()));
-    });
+    connect(&open, &Button::clicked, this, [this, &files] { start(m_indexFiles.at(files.currentRow())); });
     connect(&m_jobTimer, &QTimer::timeout, this, &Öppna::runJob);
 }
 
 void Öppna::start(const Path& indexFile)
 {
+    // Over the whole dialog, as the save shows it: the open may wait for another copy of the program.
+    setCursor(Qt::WaitCursor);
     forbidCancel();
     m_progress.show(0);
     const std::optional<QString> folder = readIndex(indexFile);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <sys/stat.h>
@@ -264,7 +265,7 @@ TEST_F(Journey, SavesAndExportsAgainInAFolderWhoseNameIsNoText)
     std::filesystem::remove_all(folder); // The temporary directory would spell it through UTF-8, and miss it.
 }
 
-// Copied from an older machine, an index is named in the code page.
+// Copied from an older machine with its names kept, an index is named in the code page, and so is the folder it names.
 TEST_F(Journey, OpensByAnIndexWhoseNameIsNoText)
 {
     Program program("C");
@@ -274,7 +275,9 @@ TEST_F(Journey, OpensByAnIndexWhoseNameIsNoText)
     program.click(vyr.strength);
     program.type("2");
     inDialog(program, vyr, "x", "Spara", "Tab Tab Return");
-    std::filesystem::rename("Kalle.qvv", "\xc5ke.qvv");
+    std::filesystem::rename("Kalle", "\xc5ke");
+    std::filesystem::remove("Kalle.qvv");
+    std::ofstream("\xc5ke.qvv", std::ios::binary) << "\"\xc5ke\"\r\n";
 
     program.press("alt+a n");
     program.awaitWindow("Nytt");
@@ -288,7 +291,8 @@ TEST_F(Journey, OpensByAnIndexWhoseNameIsNoText)
     program.awaitWindow("Avsluta");
     program.press("Return");
     EXPECT_EQ(program.awaitExit(), 0);
-    std::filesystem::remove("\xc5ke.qvv"); // The temporary directory would spell it through UTF-8, and miss it.
+    std::filesystem::remove_all("\xc5ke"); // The temporary directory would spell them through UTF-8, and miss them.
+    std::filesystem::remove("\xc5ke.qvv");
 }
 
 // While one copy of the program saves a character slowly, as to a share, another in the same folder opens it, waits

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <csignal>
+#include <fstream>
 #include <numeric>
 #include <thread>
 
@@ -46,15 +47,15 @@ protected:
     }
 
     /// The text that every text field of the character opens with, or "(a mix)".
-    QString everyText()
+    QString everyText(const QString& name = "Kalle")
     {
         TestDisk disk;
-        return everyText(disk);
+        return everyText(disk, name);
     }
-    QString everyText(Disk& opener)
+    QString everyText(Disk& opener, const QString& name = "Kalle")
     {
         PaperCharacter character({});
-        openCharacter(opener, character, format, "Kalle", quietly);
+        openCharacter(opener, character, format, name, quietly);
         QSet<QString> texts;
         for (const FieldRow& row : format.opening.table.rows()) {
             if (row.isText())
@@ -496,6 +497,30 @@ TEST_P(EitherFormat, OnlyWhatASaveCanLeaveBesideTheCharacterIsClearedAway)
         EXPECT_EQ(everyText(), "new") << planted.firstKey();
         EXPECT_EQ(leftBehind(), "") << planted.firstKey();
     }
+}
+
+// Copied from an older machine with its names kept, a character's folder and index are named in the code page, and the
+// index names the folder so. A save spells the folder as the program does, and that one is opened from then on.
+TEST_P(EitherFormat, AFolderNamedInTheCodePageOpensUntilOneIsSavedAsTheProgramSpellsIt)
+{
+    save("copied");
+    const std::string folder = "\xc5ke2";
+    const std::string index = folder + format.extension.toStdString();
+    std::filesystem::rename("Kalle", folder);
+    ASSERT_TRUE(QFile::remove("Kalle" + format.extension));
+    std::ofstream(index, std::ios::binary) << '"' << folder << "\"\r\n";
+
+    const std::optional<QString> name = readIndex(index);
+    ASSERT_EQ(name, "Åke2");
+    EXPECT_EQ(everyText(*name), "copied");
+    EXPECT_THROW(everyText("Åke3"), FileError);
+
+    save("own", *name);
+    EXPECT_EQ(contents("Åke2" + format.extension), "\"\xc5ke2\"\r\n");
+    EXPECT_EQ(everyText(*readIndex(index)), "own");
+    EXPECT_EQ(readValue(folder + "/namn.qva"), "copied");
+    std::filesystem::remove_all(folder); // QTemporaryDir could not: it spells the names through UTF-8.
+    std::filesystem::remove(index);
 }
 
 TEST_P(EitherFormat, LinksInTheFolderAreReplacedAndWhatTheyLeadToIsLeftAlone)

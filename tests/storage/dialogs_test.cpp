@@ -123,6 +123,25 @@ TEST(OpenDialog, AnIndexNamedInTheCodePageIsListedAsTextAndOpensByItsBytes)
     std::filesystem::remove("\xc5ke.qvv"); // QTemporaryDir could not: it spells the name through UTF-8.
 }
 
+// The job may wait for another copy of the program. A row is opened by a double click, so the pointer may rest on the
+// list as well as on the button. The save shows it so too.
+TEST(OpenDialog, ShowsTheBusyCursorOverTheWholeDialogWhileItsJobIsToRun)
+{
+    Player player(vyrGame());
+    command("nyqva");
+    type("Sparaqvx.Filnamn", "Kalle");
+    click("Sparaqvx.Spara");
+    EXPECT_EQ(at("Sparaqvx").cursor().shape(), Qt::WaitCursor);
+    tick("Sparaqvx.VyrTimer");
+    ASSERT_TRUE(waitUntilClosed("Sparaqvx"));
+
+    player.startOpening("Kalle.qvv");
+    for (QWidget* widget : {&at("Öppna"), at<ListBox>("Öppna.File1").viewport(), &at("Öppna.Öppna")})
+        EXPECT_EQ(widget->cursor().shape(), Qt::WaitCursor) << widget->objectName().toStdString();
+    ASSERT_TRUE(waitUntilClosed("Öppna"));
+    EXPECT_EQ(status(), "Kalle öppnades");
+}
+
 TEST(OpenDialog, ABadIndexFileChangesNothing)
 {
     Player player(vyrGame());
