@@ -171,5 +171,8 @@ QString describe(const PowerCut& cut, const std::vector<Step>& steps)
             what += '>' + QFile::decodeName(steps[step].other.c_str());
         notWhole << QString("%1 %2").arg(kept[int(cut.kept[step])], what);
     }
-    return QString("cut after %1 of %2 steps, %3").arg(cut.moment).arg(steps.size()).arg(notWhole.join(", "));
+    return QString("cut after %1 of %2 steps, %3")
+        .arg(cut.moment)
+        .arg(steps.size())
+        .arg(notWhole.isEmpty() ? "all kept" : notWhole.join(", "));
 }
