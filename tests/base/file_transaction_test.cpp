@@ -5,8 +5,7 @@
 #include "support/power_cut.h"
 #include "support/test_disk.h"
 
-#include <thread>
-
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -403,33 +402,38 @@ TEST_F(FileTransactionTest, TheFolderLockedIsTheOneThatTheNameLeadsToOnceItIsHad
 // Another copy of the program made the folder, and removes it again when its save fails, while this one waits for it.
 TEST_F(FileTransactionTest, AFolderThatGoesWhileWaitedForIsMadeAgain)
 {
+    // Says when it has begun, under the lock, and fails once it hears that the other copy waits.
     class Failing : public TestDisk
     {
     public:
-        explicit Failing(int begun)
-            : m_begun(begun)
+        explicit Failing(int socket)
+            : m_socket(socket)
         {
         }
         bool create(const Path& file, const QByteArray& bytes, std::filesystem::perms permissions) override
         {
-            (void)!::write(m_begun, "b", 1);
+            if (!std::exchange(m_begun, true))
+                (void)!::write(m_socket, "b", 1);
             return TestDisk::create(file, bytes, permissions);
         }
         bool move(const Path&, const Path&) override
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            char heard = 0;
+            (void)!::read(m_socket, &heard, 1);
             return false;
         }
 
     private:
-        int m_begun;
+        int m_socket;
+        bool m_begun = false;
     };
 
-    int begun[2];
-    ASSERT_EQ(pipe(begun), 0);
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
     const pid_t other = fork();
     if (other == 0) {
-        Failing failing(begun[1]);
+        ::close(ends[0]);
+        Failing failing(ends[1]);
         try {
             FileTransaction files(failing, "nya", FileTransaction::Folder::MadeIfMissing);
             files.write("a", "1");
@@ -439,14 +443,19 @@ TEST_F(FileTransactionTest, AFolderThatGoesWhileWaitedForIsMadeAgain)
         }
         _exit(1);
     }
-    char byte = 0;
-    ASSERT_EQ(::read(begun[0], &byte, 1), 1);
-    FileTransaction files(disk, "nya", FileTransaction::Folder::MadeIfMissing);
-    files.write("a", "2");
-    files.commit();
+    ::close(ends[1]);
+    TurnTakingDisk waiting(TurnTakingDisk::Turn::Second, ends[0]);
+    EXPECT_TRUE(waiting.hear()) << "The other copy never began";
+    EXPECT_NO_THROW({
+        FileTransaction files(waiting, "nya", FileTransaction::Folder::MadeIfMissing);
+        files.write("a", "2");
+        files.commit();
+    });
+    ::close(ends[0]);
     int status = 0;
     waitpid(other, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The other copy's save did not fail";
+    EXPECT_TRUE(waiting.waited) << "This copy never waited for the other";
     EXPECT_EQ(snapshot(), (Snapshot{{"nya", "(folder)"}, {"nya/a", "2"}}));
 }
 

@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QTest>
+#include <QRegularExpression>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -73,10 +75,25 @@ const Route qelmark{
     .skillLine = "\r\nAgera: 17 ",
 };
 
-/// A command that starts the program under strace, whose options slow, fail or end the system calls that they name.
-QStringList underStrace(const QStringList& options)
+/// A command that starts the program under strace, whose options stop, fail or end the system calls that they name,
+/// and that writes what it traced to the log.
+QStringList underStrace(const QStringList& options, const QString& log = "/dev/null")
 {
-    return QStringList{"strace", "-f", "-qq", "-o", "/dev/null"} + options;
+    return QStringList{"strace", "-f", "-qq", "-o", log} + options;
+}
+
+/// What strace has written to the log so far, line by line.
+QStringList traced(const QString& log)
+{
+    QFile file(log);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                          : QStringList();
+}
+
+bool anyMatches(const QStringList& lines, const QString& pattern)
+{
+    const QRegularExpression expression(pattern);
+    return std::ranges::any_of(lines, [&](const QString& line) { return expression.match(line).hasMatch(); });
 }
 
 class Journey : public testing::Test
@@ -295,31 +312,46 @@ TEST_F(Journey, OpensByAnIndexWhoseNameIsNoText)
     std::filesystem::remove("\xc5ke.qvv");
 }
 
-// While one copy of the program saves a character slowly, as to a share, another in the same folder opens it, waits
-// for the save, and finds the saved character whole.
+// While one copy of the program saves a character, another in the same folder opens it, waits for the save, and finds
+// the saved character whole. The save is stopped at its first move into place, as a share might hold it up, until the
+// other copy is seen to wait; the rest of it takes far less than the program's patience.
 TEST_F(Journey, TwoCopiesTakeTurnsWithOneCharacter)
 {
     unpackCharacters();
     const Snapshot everyField = snapshot("VyrAlla");
-    const QString slowed = "rename,renameat,renameat2,link,linkat";
-    std::optional<Program> slow(
-        std::in_place, "C", underStrace({"-e", "trace=" + slowed, "-e", "inject=" + slowed + ":delay_enter=20000"}));
-    saveEveryFieldOverTheTypicalOne(*slow);
+    const QString moves = "rename,renameat,renameat2";
+    std::optional<Program> saving(
+        std::in_place, "C",
+        underStrace({"-e", "trace=" + moves, "-e", "inject=" + moves + ":signal=STOP:when=1"}, "saving.strace"));
+    saveEveryFieldOverTheTypicalOne(*saving);
+    saving->awaitThat("the save to stop",
+                      [] { return anyMatches(traced("saving.strace"), "^\\d+ +--- stopped by SIGSTOP ---$"); });
+    const QStringList stopped = traced("saving.strace");
+    const auto move = std::ranges::find_if(stopped, [](const QString& line) { return line.contains("rename"); });
+    ASSERT_TRUE(move != stopped.end() && move->contains("/.quorvalin/new-"))
+        << "Stopped elsewhere than at the save's first move: " << stopped.join('\n').toStdString();
 
-    Program quick("C");
-    choose(quick, vyr);
-    quick.press("alt+a odiaeresis");
-    quick.awaitWindow("Öppna");
-    quick.press("Down Tab Tab");
-    ASSERT_TRUE(QFileInfo::exists("Jägaren/.quorvalin")) << "The slow save is not under way";
-    quick.press("Return");
+    // Out of the way: until a window is drawn it shows what lies beneath it, and the other copy's would show this
+    // one's.
+    saving->minimize();
 
-    quick.awaitThat("the slow save", [] { return !QFileInfo::exists("Jägaren/.quorvalin"); });
-    QTest::qWait(1000); // For its dialog to close.
-    slow.reset();
+    Program opening("C", underStrace({"-e", "trace=flock"}, "opening.strace"));
+    choose(opening, vyr);
+    opening.press("alt+a odiaeresis");
+    opening.awaitWindow("Öppna");
+    opening.press("Down Tab Tab Return");
+    opening.awaitThat("the open to find the character held",
+                      [] { return anyMatches(traced("opening.strace"), R"(^\d+ +flock\(.*\) += -1 EAGAIN )"); });
+    EXPECT_TRUE(QFileInfo::exists("Jägaren/.quorvalin")) << "The save went on while stopped";
+
+    saving->signal(SIGCONT);
+    opening.awaitThat("the open to take its turn",
+                      [] { return anyMatches(traced("opening.strace"), R"(^\d+ +flock\(.*\) += 0$)"); });
+    EXPECT_FALSE(QFileInfo::exists("Jägaren/.quorvalin")) << "The open did not wait for the whole save";
+    saving.reset();
     EXPECT_EQ(snapshot("Jägaren"), everyField);
-    quick.awaitWindow(vyr.title);
-    inDialog(quick, vyr, "s", "Spara", "Tab Tab Return"); // Under the name on the sheet.
+    opening.awaitWindow(vyr.title);
+    inDialog(opening, vyr, "s", "Spara", "Tab Tab Return"); // Under the name on the sheet.
     EXPECT_EQ(contents("namn.txt"), contents(TEST_DATA "/vyr-every-field.txt"));
 }
 

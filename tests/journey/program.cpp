@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int patience = 60'000;
@@ -37,7 +39,12 @@ Program::Program(const QString& locale, const QStringList& under)
 {
     setLocale(m_process, locale);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); }); // As a shell would start it.
+    m_process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL); // As a shell would start it.
+        // The program that strace traces is strace's child, and would outlive it. In a group of their own, the two are
+        // ended together.
+        ::setpgid(0, 0);
+    });
     if (under.isEmpty())
         m_process.start(PROGRAM, {});
     else
@@ -46,7 +53,7 @@ Program::Program(const QString& locale, const QStringList& under)
 
 Program::~Program()
 {
-    m_process.kill();
+    signal(SIGKILL);
     m_process.waitForFinished();
     EXPECT_EQ(m_process.readAll(), "");
 }
@@ -69,6 +76,18 @@ int Program::awaitExit()
 {
     awaitThat("the program to end", [this] { return m_process.state() == QProcess::NotRunning; });
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+void Program::signal(int number) const
+{
+    // Once QProcess has seen the process that leads the group end, the number may soon be another's.
+    if (const qint64 group = m_process.processId(); group > 0)
+        ::kill(-static_cast<pid_t>(group), number);
+}
+
+void Program::minimize() const
+{
+    xdotool({"windowminimize", "--sync", m_window});
 }
 
 void Program::press(const QString& keys) const

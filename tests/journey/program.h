@@ -10,8 +10,9 @@
 class Program
 {
 public:
-    /// Started under the command, if one is given, as `strace`.
+    /// Started under the command, if one is given, as `strace`, in a process group of its own with it.
     explicit Program(const QString& locale, const QStringList& under = {});
+    /// Kills the program and whatever it runs under, unless it has ended.
     ~Program();
 
     /// Waits until the window with this title has the focus. Points are then counted from its corner, in pixels.
@@ -20,6 +21,12 @@ public:
 
     /// The exit status.
     int awaitExit();
+
+    /// Sends the signal to the program and to what it runs under, while either lives.
+    void signal(int number) const;
+
+    /// Iconifies the window last awaited, with the windows that it belongs with.
+    void minimize() const;
 
     /// Keys by xdotool's names, with blanks between.
     void press(const QString& keys) const;

@@ -18,7 +18,7 @@
 #include <numeric>
 #include <thread>
 
-#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -301,11 +301,20 @@ TEST_P(EitherFormat, KilledAtRandomMomentsItOpensOldOrNewWhole)
     QString from = "old";
     for (int round = 0; round < 40; ++round) {
         const QString to = from == "old" ? "new" : "old";
+        int begun[2];
+        ASSERT_EQ(pipe(begun), 0);
         const pid_t saver = fork();
         if (saver == 0) {
+            ::close(begun[0]);
+            (void)!::write(begun[1], "b", 1);
             saveCharacter(disk, PaperCharacter({}, to), format, "Kalle", quietly);
             _exit(0);
         }
+        ::close(begun[1]);
+        // Counted from the save's beginning, however long the process took to come to it.
+        char byte = 0;
+        (void)!::read(begun[0], &byte, 1);
+        ::close(begun[0]);
         const auto moment = std::chrono::nanoseconds(random.bounded(saveTime * 5 / 4));
         std::this_thread::sleep_for(moment);
         kill(saver, SIGKILL);
@@ -382,74 +391,64 @@ TEST_P(EitherFormat, AFailureAtAnyStepIsReportedJustWhenTheNextOpenFindsTheEarli
     }
 }
 
-// Two copies of the program, in two processes: one saves slowly, as to a share, and the other opens or saves the same
-// character meanwhile. Neither waits in vain or finds a mix, and a save that came second stands.
+// Two copies of the program, in two processes, with one character: the other copy saves it while this one opens or
+// saves it too, in either order. The second waits for the first however long its save takes, and then finds its
+// character whole or saves over it. They tell each other how far they are, so that no order is left to the machine's
+// speed.
 TEST_P(EitherFormat, TwoCopiesSavingAndOpeningOneCharacterTakeTurns)
 {
-    // Tells the test, through a pipe, once the save has begun to write under the lock.
-    class SlowDisk : public TestDisk
-    {
-    public:
-        explicit SlowDisk(int begun)
-            : m_begun(begun)
-        {
-        }
-        bool makeFolder(const Path& folder) override
-        {
-            if (m_begun >= 0 && folder.filename() == ".quorvalin")
-                (void)!::write(std::exchange(m_begun, -1), "b", 1);
-            return TestDisk::makeFolder(folder);
-        }
-        bool move(const Path& from, const Path& to) override
-        {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-            return TestDisk::move(from, to);
-        }
-
-    private:
-        int m_begun;
-    };
+    using Turn = TurnTakingDisk::Turn;
+    const char* const failures[] = {"",
+                                    "its save failed",
+                                    "it never heard this one hold the character",
+                                    "it never heard this one wait",
+                                    "it never found the character held",
+                                    "it died"};
 
     save("old");
     QString last = "old";
-    QRandomGenerator random(1229);
-    for (int round = 0; round < 16; ++round) {
-        const QString slow = QString("slow %1").arg(round);
-        const QString quick = QString("quick %1").arg(round);
-        int begun[2];
-        ASSERT_EQ(pipe(begun), 0);
-        const pid_t saver = fork();
-        if (saver == 0) {
-            SlowDisk disk(begun[1]);
+    for (int round = 0; round < 4; ++round) {
+        const bool opens = round % 2 == 0; // Or saves.
+        const bool otherFirst = round < 2;
+        const QString others = QString("other %1").arg(round);
+        const QString ours = QString("ours %1").arg(round);
+        int ends[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        const pid_t other = fork();
+        if (other == 0) {
+            ::close(ends[0]);
+            TurnTakingDisk turns(otherFirst ? Turn::First : Turn::Second, ends[1]);
+            if (!otherFirst && !turns.hear())
+                _exit(2);
             try {
-                saveCharacter(disk, PaperCharacter({}, slow), format, "Kalle", quietly);
+                saveCharacter(turns, PaperCharacter({}, others), format, "Kalle", quietly);
             } catch (const FileError&) {
                 _exit(1);
             }
-            _exit(0);
+            _exit(otherFirst ? (turns.heardWaiting ? 0 : 3) : (turns.waited ? 0 : 4));
         }
-        ::close(begun[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(300)));
-        pollfd beginning{begun[0], POLLIN, 0};
-        const bool slowFirst = ::poll(&beginning, 1, 0) == 1;
+        ::close(ends[1]);
 
+        TurnTakingDisk turns(otherFirst ? Turn::Second : Turn::First, ends[0]);
+        EXPECT_TRUE(!otherFirst || turns.hear()) << round << ": the other copy never held the character";
         QString found;
-        if (round % 2 == 0) {
-            found = everyText(); // Fails the test if it throws.
-            EXPECT_TRUE(found == slow || (!slowFirst && found == last)) << round << ": opened " << found;
+        if (opens) {
+            EXPECT_NO_THROW(found = everyText(turns)) << round;
         } else {
-            EXPECT_NO_THROW(save(quick)) << round;
+            EXPECT_NO_THROW(saveCharacter(turns, PaperCharacter({}, ours), format, "Kalle", quietly)) << round;
         }
+        ::close(ends[0]); // The other copy waits for this one no longer, should it still.
         int status = 0;
-        waitpid(saver, &status, 0);
-        ::close(begun[0]);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << round << ": the slow save failed";
+        waitpid(other, &status, 0);
+        const int failure = WIFEXITED(status) ? WEXITSTATUS(status) : 5;
+        EXPECT_EQ(failure, 0) << round << ": in the other copy, " << failures[std::clamp(failure, 0, 5)];
+        EXPECT_TRUE(otherFirst ? turns.waited : turns.heardWaiting) << round << ": the two did not take turns";
 
+        if (opens) {
+            EXPECT_EQ(found, otherFirst ? others : last) << round;
+        }
         last = everyText();
-        if (round % 2 == 0)
-            EXPECT_EQ(last, slow) << round;
-        else
-            EXPECT_TRUE(last == quick || (!slowFirst && last == slow)) << round << ": opened " << last;
+        EXPECT_EQ(last, otherFirst && !opens ? ours : others) << round;
         EXPECT_EQ(leftBehind(), "") << round;
     }
 }

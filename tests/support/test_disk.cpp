@@ -2,6 +2,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 const char* const names[] = {"makeFolder", "create", "keep", "sync", "move", "remove", "removeAll"};
@@ -45,4 +50,35 @@ bool TestDisk::retake(const Step& step)
         return SystemDisk::removeAll(step.path);
     }
     return false;
+}
+
+bool TurnTakingDisk::hear()
+{
+    char said = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(m_socket, &said, 1);
+    } while (got < 0 && errno == EINTR);
+    return got == 1;
+}
+
+void TurnTakingDisk::tell(char what)
+{
+    (void)!::send(m_socket, &what, 1, MSG_NOSIGNAL); // An other that has ended hears nothing, and this goes on.
+}
+
+std::optional<FolderLock> TurnTakingDisk::lock(const Path& folder)
+{
+    // Tried once without waiting, to know whether the other holds it.
+    std::optional<FolderLock> held = SystemDisk(std::chrono::milliseconds(0)).lock(folder);
+    if (!held) {
+        if (!std::exchange(waited, true))
+            tell('w');
+        held = TestDisk::lock(folder);
+    }
+    if (held && m_turn == Turn::First && !std::exchange(m_hasHeld, true)) {
+        tell('h');
+        heardWaiting = hear();
+    }
+    return held;
 }

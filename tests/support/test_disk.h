@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <limits>
 #include <vector>
 
@@ -81,4 +82,40 @@ private:
     qsizetype m_stepsLeft = std::numeric_limits<qsizetype>::max();
     qsizetype m_failing = -1;
     bool m_fills = false;
+};
+
+/// Longer than any save takes, on however busy a machine: a test in which one process waits for another's save waits
+/// until it ends, and judges by what the two tell each other, never by the clock. The program's own patience, which
+/// gives up, has a test of its own.
+inline constexpr std::chrono::milliseconds beyondAnySave = std::chrono::hours(1);
+
+/// The disk of one of two processes that take turns with a folder, each telling the other through its end of a socket
+/// pair how far it is. It waits for the folder beyond any save, and says so once it finds the other holding it. The one
+/// whose turn is first says so too once it holds the folder, and keeps it until it hears that the other waits for it.
+class TurnTakingDisk : public TestDisk
+{
+public:
+    enum class Turn { First, Second };
+
+    TurnTakingDisk(Turn turn, int socket)
+        : TestDisk(beyondAnySave)
+        , m_turn(turn)
+        , m_socket(socket)
+    {
+    }
+
+    bool waited = false;       ///< It found the other holding the folder.
+    bool heardWaiting = false; ///< Its turn first, it heard that the other waits.
+
+    /// Until the other says something, or ends. Whether it said something.
+    bool hear();
+
+    std::optional<FolderLock> lock(const Path& folder) override;
+
+private:
+    void tell(char what);
+
+    Turn m_turn;
+    int m_socket;
+    bool m_hasHeld = false;
 };
