@@ -5,6 +5,8 @@
 #include "support/power_cut.h"
 #include "support/test_disk.h"
 
+#include <thread>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -386,7 +388,7 @@ TEST_F(FileTransactionTest, TheFolderLockedIsTheOneThatTheNameLeadsToOnceItIsHad
     std::optional<FolderLock> held = SystemDisk().lock("f");
     ASSERT_TRUE(held);
     std::optional<FolderLock> waited;
-    std::thread waiting([&] { waited = SystemDisk(std::chrono::hours(1)).lock("f"); });
+    std::thread waiting([&] { waited = SystemDisk(beyondAnySave).lock("f"); });
     while (handlesOnFolder() < 2) // Until the waiting side has the folder open.
         std::this_thread::yield();
     QDir().rename("f", "gone");
