@@ -96,6 +96,15 @@ bool anyMatches(const QStringList& lines, const QString& pattern)
     return std::ranges::any_of(lines, [&](const QString& line) { return expression.match(line).hasMatch(); });
 }
 
+/// Whether a line matches the second pattern after one that matches the first.
+bool matchesAfter(const QStringList& lines, const QString& first, const QString& then)
+{
+    const QRegularExpression expression(first);
+    const auto found =
+        std::ranges::find_if(lines, [&](const QString& line) { return expression.match(line).hasMatch(); });
+    return found != lines.end() && anyMatches(QStringList(found + 1, lines.end()), then);
+}
+
 class Journey : public testing::Test
 {
 protected:
@@ -340,13 +349,14 @@ TEST_F(Journey, TwoCopiesTakeTurnsWithOneCharacter)
     opening.press("alt+a odiaeresis");
     opening.awaitWindow("Öppna");
     opening.press("Down Tab Tab Return");
+    const QString refused = R"(^\d+ +flock\(.*\) += -1 EAGAIN )";
     opening.awaitThat("the open to find the character held",
-                      [] { return anyMatches(traced("opening.strace"), R"(^\d+ +flock\(.*\) += -1 EAGAIN )"); });
+                      [&] { return anyMatches(traced("opening.strace"), refused); });
     EXPECT_TRUE(QFileInfo::exists("Jägaren/.quorvalin")) << "The save went on while stopped";
 
     saving->signal(SIGCONT);
     opening.awaitThat("the open to take its turn",
-                      [] { return anyMatches(traced("opening.strace"), R"(^\d+ +flock\(.*\) += 0$)"); });
+                      [&] { return matchesAfter(traced("opening.strace"), refused, R"(^\d+ +flock\(.*\) += 0$)"); });
     EXPECT_FALSE(QFileInfo::exists("Jägaren/.quorvalin")) << "The open did not wait for the whole save";
     saving.reset();
     EXPECT_EQ(snapshot("Jägaren"), everyField);
