@@ -18,8 +18,8 @@
 /// had again, in whatever order the disk kept the moves, and a recovery puts them back: the folder holds the old set
 /// whole or the new set whole, never a mix. All failures are thrown as FileError, and leave the folder as it was.
 ///
-/// The names of the files that the transactions of a folder write all end alike, so that a staging folder holding
-/// anything else can be told for a user's own, which is left as it is.
+/// The names of the files that the transactions of a folder write all end alike, so that a staging folder that holds
+/// anything else is known for a user's own, and left as it is.
 class FileTransaction
 {
 public:
