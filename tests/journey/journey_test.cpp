@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <algorithm>
 #include <csignal>
@@ -241,6 +242,30 @@ TEST_F(Journey, OutThroughTheCloseBox)
     choose(program, vyr);
     program.press("alt+F4");
     EXPECT_EQ(program.awaitExit(), 0);
+}
+
+// However a journey ends, no copy of the program that it started is left running, not even one that strace traced.
+TEST_F(Journey, LeavesNoCopyOfTheProgramRunning)
+{
+    // Here, and not another journey's beside it.
+    const auto running = [program = std::filesystem::canonical(PROGRAM), here = std::filesystem::current_path()] {
+        std::error_code error;
+        for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+            const auto isIt = [&](const char* link, const std::filesystem::path& target) {
+                std::error_code unreadable;
+                return std::filesystem::read_symlink(process.path() / link, unreadable) == target && !unreadable;
+            };
+            if (isIt("exe", program) && isIt("cwd", here))
+                return true;
+        }
+        return false;
+    };
+    for (const bool traced : {false, true}) {
+        Program program("C", traced ? underStrace({}) : QStringList());
+        awaitChooser(program);
+        ASSERT_TRUE(running());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !running(); }, 60'000));
 }
 
 TEST_F(Journey, PastASaveThatTheSystemCutsShort)
