@@ -5,6 +5,7 @@
 #include "support/power_cut.h"
 #include "support/test_disk.h"
 
+#include <atomic>
 #include <thread>
 
 #include <sys/socket.h>
@@ -53,6 +54,18 @@ std::vector<Step> stepsOf(const Snapshot& before, const std::function<void(Disk&
     } catch (const FileError&) {
     }
     return counting.taken;
+}
+
+/// Leaves the folder as a transaction that died after moving so many of its new files into place left it.
+void dieAfterMoving(int moved)
+{
+    const std::vector<Step> steps = stepsOf(oldFiles, writeNewFiles);
+    const auto move =
+        std::ranges::find_if(steps, [&moved](const Step& step) { return step.kind == Step::Move && --moved == 0; });
+    restore(oldFiles);
+    TestDisk dying;
+    dying.stopAfter(move - steps.begin() + 1);
+    EXPECT_THROW(writeNewFiles(dying), FileError);
 }
 
 } // namespace
@@ -131,13 +144,9 @@ TEST_F(FileTransactionTest, StoppedAnywhereEvenWhileRecoveringTheFolderHoldsTheO
 // back.
 TEST_F(FileTransactionTest, AFailureAnywhereInARecoveryLeavesTheOldFilesToBeRead)
 {
-    restore(oldFiles);
-    TestDisk dying;
-    dying.stopAfter(qsizetype(stepsOf(oldFiles, writeNewFiles).size()) - 4); // After the moves.
-    restore(oldFiles);
-    EXPECT_THROW(writeNewFiles(dying), FileError);
+    dieAfterMoving(3);
     const Snapshot stopped = snapshot();
-    ASSERT_EQ(contents("f/a"), "2");
+    ASSERT_EQ(contents("f/c"), "2");
 
     const qsizetype count = qsizetype(stepsOf(stopped, [](Disk& disk) { recovered(disk); }).size());
     for (qsizetype failing = 0; failing < count; ++failing) {
@@ -283,11 +292,7 @@ TEST_F(FileTransactionTest, AFolderWhereAFileWasToBeIsPassedBy)
 // followed.
 TEST_F(FileTransactionTest, AJournalIsFollowedWhateverLiesBesideIt)
 {
-    restore(oldFiles);
-    TestDisk dying;
-    dying.stopAfter(qsizetype(stepsOf(oldFiles, writeNewFiles).size()) - 5); // Between the moves.
-    restore(oldFiles);
-    EXPECT_THROW(writeNewFiles(dying), FileError);
+    dieAfterMoving(1);
     put("f/.quorvalin/.DS_Store", "");
     EXPECT_EQ(recovered(disk), oldFiles);
     writeNewFiles(disk);
@@ -388,9 +393,14 @@ TEST_F(FileTransactionTest, TheFolderLockedIsTheOneThatTheNameLeadsToOnceItIsHad
     std::optional<FolderLock> held = SystemDisk().lock("f");
     ASSERT_TRUE(held);
     std::optional<FolderLock> waited;
-    std::thread waiting([&] { waited = SystemDisk(beyondAnySave).lock("f"); });
-    while (handlesOnFolder() < 2) // Until the waiting side has the folder open.
+    std::atomic<bool> done = false;
+    std::thread waiting([&] {
+        waited = SystemDisk(beyondAnySave).lock("f");
+        done = true;
+    });
+    while (handlesOnFolder() < 2 && !done) // Until the waiting side has the folder open.
         std::this_thread::yield();
+    EXPECT_FALSE(done) << "It did not wait for the folder";
     QDir().rename("f", "gone");
     QDir().mkdir("f");
     held.reset();
