@@ -87,64 +87,100 @@ Found inspect(const Path& target, const QByteArray& bytes, fs::perms& permission
     return Found::OldFile;
 }
 
-struct JournalEntry {
-    Path name;
-    bool replaces;
-};
-
 // A line for each file, and a last line that says the journal is whole.
-const QByteArray journalEnd = "end\n";
+const QByteArray journalEnd = "end";
+
+QByteArray kindOf(bool replaces)
+{
+    return replaces ? "replace " : "create ";
+}
 
 QByteArray journalOf(const auto& changes)
 {
     QByteArray text;
     for (const auto& change : changes)
-        text += (change.replaces ? "replace " : "create ") + bytesOf(change.name) + '\n';
-    return text + journalEnd;
+        text += kindOf(change.replaces) + bytesOf(change.name) + '\n';
+    return text + journalEnd + '\n';
 }
 
-/// Whether the bytes are all or the first part of a journal that a transaction of the folder may have written.
-bool mayBeJournal(const QByteArray& bytes, const Path& ending)
+/// What a transaction's journal names: a line for each file.
+struct JournalEntry {
+    Path name;
+    bool replaces;
+};
+
+/// The entry of a line just as a transaction of the folder writes it: a kind, one blank, and the name of a file of the
+/// folder.
+std::optional<JournalEntry> entryOf(const QByteArray& line, const Path& ending)
 {
-    const QByteArrayList lines = bytes.split('\n');
-    for (qsizetype number = 0; number + 1 < lines.size(); ++number) {
-        const QByteArray& line = lines[number];
-        if (line == journalEnd.chopped(1))
-            return number + 2 == lines.size() && lines.last().isEmpty();
-        const qsizetype blank = line.indexOf(' ');
-        const QByteArray kind = line.left(blank);
-        if (blank <= 0 || (kind != "replace" && kind != "create")
-            || !isNameOfFile(pathFromBytes(line.mid(blank + 1)), ending))
-            return false;
+    for (const bool replaces : {true, false}) {
+        const QByteArray kind = kindOf(replaces);
+        if (line.startsWith(kind)) {
+            const Path name = pathFromBytes(line.sliced(kind.size()));
+            return isNameOfFile(name, ending) ? std::optional<JournalEntry>({name, replaces}) : std::nullopt;
+        }
     }
-    // The line that was being written when the program died: the beginning of a kind, or of a name after it.
-    const QByteArray& last = lines.last();
-    for (const QByteArray& start : {QByteArray("replace "), QByteArray("create "), journalEnd.chopped(1)}) {
-        if (start.startsWith(last))
+    return std::nullopt;
+}
+
+/// Whether the bytes can be the line that was being written when the program died or the power failed: the beginning
+/// of a kind, of a name after it, or of the last line, which follows one entry at least.
+bool beginsLine(const QByteArray& part, bool afterEntries)
+{
+    for (const bool replaces : {true, false}) {
+        const QByteArray kind = kindOf(replaces);
+        if (kind.startsWith(part))
             return true;
-        if (start.endsWith(' ') && last.startsWith(start))
-            return !last.contains('/') && !last.contains('\0');
+        if (part.startsWith(kind))
+            return !part.contains('/') && !part.contains('\0');
     }
-    return false;
+    return afterEntries && journalEnd.startsWith(part);
 }
 
-std::vector<JournalEntry> entriesOf(const QByteArray& journal)
+/// What the bytes of a journal, or of one put aside, are.
+enum class Written {
+    Whole,  ///< Just as a transaction of the folder wrote it, which may then have begun to move files.
+    Begun,  ///< What the death of a transaction, or a power cut, can leave of one while it was written: nothing had
+            ///< been moved yet.
+    Foreign ///< What no transaction of the folder writes, such as a user's own file of that name.
+};
+
+struct Journal {
+    Written written;
+    std::vector<JournalEntry> entries; ///< Those of its finished lines.
+};
+
+Journal readJournal(const QByteArray& bytes, const Path& ending)
 {
-    std::vector<JournalEntry> entries;
-    for (const QByteArray& line : journal.chopped(journalEnd.size()).split('\n')) {
-        const qsizetype blank = line.indexOf(' ');
-        const QByteArray kind = line.left(blank);
-        const Path name = pathFromBytes(line.mid(blank + 1));
-        if (blank > 0 && (kind == "replace" || kind == "create") && isPlainName(name))
-            entries.push_back({name, kind == "replace"});
+    // A power cut while it was written may leave the journal with its length on disk but not all of its bytes, which
+    // then read as zero bytes at its end, or all through it.
+    qsizetype length = bytes.size();
+    while (length > 0 && bytes[length - 1] == '\0')
+        --length;
+    QByteArrayList lines = bytes.first(length).split('\n');
+    const QByteArray last = lines.takeLast(); // Empty where the bytes end with a line.
+
+    Journal journal{Written::Begun, {}};
+    for (qsizetype number = 0; number < lines.size(); ++number) {
+        const QByteArray& line = lines[number];
+        if (line == journalEnd && !journal.entries.empty() && number + 1 == lines.size() && last.isEmpty()) {
+            // Nothing follows a whole journal, since it is on disk before anything is moved.
+            journal.written = length == bytes.size() ? Written::Whole : Written::Foreign;
+            return journal;
+        }
+        const std::optional<JournalEntry> entry = entryOf(line, ending);
+        if (!entry)
+            return {Written::Foreign, {}};
+        journal.entries.push_back(*entry);
     }
-    return entries;
+    if (!beginsLine(last, !journal.entries.empty()))
+        journal.written = Written::Foreign;
+    return journal;
 }
 
-/// The entries of the journal that a transaction which died midway left, if it had begun to move files. Throws
-/// FileError where that cannot be told, as of a journal that cannot be read: a folder whose files may be half moved is
-/// never to be read as whole.
-std::optional<std::vector<JournalEntry>> journalIn(const Path& staging)
+/// The journal in the staging folder, if a file has that name. Throws FileError where that cannot be told, as of a
+/// journal that cannot be read: a folder whose files may be half moved is never to be read as whole.
+std::optional<Journal> journalIn(const Path& staging, const Path& ending)
 {
     const Path file = staging / journalName;
     std::error_code error;
@@ -156,26 +192,23 @@ std::optional<std::vector<JournalEntry>> journalIn(const Path& staging)
             throw FileError(file);
         return std::nullopt; // A link or a folder, which no transaction writes.
     }
-    const std::optional<QByteArray> journal = readFile(file, largestJournal);
-    if (!journal)
+    const std::optional<QByteArray> bytes = readFile(file, largestJournal);
+    if (!bytes)
         throw FileError(file);
-    // A journal that is not whole was still being written, and so nothing had been moved yet.
-    if (!journal->endsWith(journalEnd))
-        return std::nullopt;
-    return entriesOf(*journal);
+    return readJournal(*bytes, ending);
 }
 
 /// Whether a transaction of the folder, or the clearing away after one, can have left this in the staging folder,
-/// having died at any step.
+/// having died at any step, or a power cut while it wrote its journal.
 bool isLeftByTransaction(const Path& path, const Path& ending)
 {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     const QByteArray name = bytesOf(path.filename());
     if (name == bytesOf(journalName) || name == bytesOf(droppedName)) {
-        const std::optional<QByteArray> journal =
+        const std::optional<QByteArray> bytes =
             fs::is_regular_file(status) ? readFile(path, largestJournal) : std::nullopt;
-        return journal && mayBeJournal(*journal, ending);
+        return bytes && readJournal(*bytes, ending).written != Written::Foreign;
     }
     const bool kept = name.startsWith("old-");
     if (!kept && !name.startsWith("new-"))
@@ -185,18 +218,29 @@ bool isLeftByTransaction(const Path& path, const Path& ending)
            && isNameOfFile(pathFromBytes(name.sliced(4)), ending);
 }
 
-/// A staging folder that the program's transactions left, and not a user's own that merely looks like one: a folder of
-/// its own, not a link, that holds nothing that no transaction could have left there.
-bool isStaging(const Path& staging, const Path& ending)
+/// What a transaction that died left in the staging folder.
+struct Leftovers {
+    /// The entries of its journal, where it had begun to move files.
+    std::optional<std::vector<JournalEntry>> journal;
+};
+
+/// The staging folder as the program's transactions left it, or nothing where it is not theirs: a folder of its own,
+/// not a link, that holds a journal that a transaction wrote whole, or else nothing that no transaction could have
+/// left there. A user's own that merely looks like one is left as it is. Throws FileError as journalIn() does.
+std::optional<Leftovers> leftoversIn(const Path& staging, const Path& ending)
 {
     if (!isFolder(staging))
-        return false;
+        return std::nullopt;
+    // Whatever lies beside it, such as a desktop's note of how to show the folder, a whole journal is followed.
+    if (const std::optional<Journal> journal = journalIn(staging, ending);
+        journal && journal->written == Written::Whole)
+        return Leftovers{journal->entries};
     std::error_code error;
     for (fs::directory_iterator entry(staging, error), end; !error && entry != end; entry.increment(error)) {
         if (!isLeftByTransaction(entry->path(), ending))
-            return false;
+            return std::nullopt;
     }
-    return !error;
+    return error ? std::nullopt : std::optional<Leftovers>(Leftovers{});
 }
 
 /// Whether both names are of one file, as an old file and its second name are until a new file is moved over it.
@@ -222,14 +266,11 @@ bool putBack(Disk& disk, const Path& old, const Path& target)
 void recover(Disk& disk, const Path& folder, const Path& ending)
 {
     const Path staging = folder / stagingName;
-    if (!isFolder(staging))
-        return; // Nothing, or a user's own file or link of that name.
-    const std::optional<std::vector<JournalEntry>> entries = journalIn(staging);
-    // Without a journal, a folder that holds anything that no transaction leaves is a user's own, and left alone.
-    if (!entries && !isStaging(staging, ending))
-        return;
+    const std::optional<Leftovers> left = leftoversIn(staging, ending);
+    if (!left)
+        return; // Nothing, or a user's own.
 
-    for (const auto& [name, replaced] : entries.value_or(std::vector<JournalEntry>())) {
+    for (const auto& [name, replaced] : left->journal.value_or(std::vector<JournalEntry>())) {
         const Path target = folder / name;
         const Path old = staging / oldFile(name);
         // A folder is what no transaction leaves in either place, and is passed by.
@@ -242,7 +283,7 @@ void recover(Disk& disk, const Path& folder, const Path& ending)
             throw FileError(target);
     }
     // The old files are put back within the folder, so that once it is on disk, the journal can go.
-    if (entries && (!disk.sync(folder) || !disk.remove(staging / journalName) || !disk.sync(staging)))
+    if (left->journal && (!disk.sync(folder) || !disk.remove(staging / journalName) || !disk.sync(staging)))
         throw FileError(staging / journalName);
     disk.removeAll(staging); // What stays is cleared away next time.
 }
@@ -430,8 +471,10 @@ RecoveredFolder::RecoveredFolder(Disk& disk, Path folder, const Path& ending)
     try {
         recover(disk, m_folder, ending);
     } catch (const FileError&) {
-        for (const auto& [name, replaces] : journalIn(m_folder / stagingName).value_or(std::vector<JournalEntry>()))
-            m_unrecovered[name] = replaces;
+        if (const std::optional<Leftovers> left = leftoversIn(m_folder / stagingName, ending); left && left->journal) {
+            for (const auto& [name, replaces] : *left->journal)
+                m_unrecovered[name] = replaces;
+        }
     }
 }
 

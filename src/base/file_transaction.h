@@ -18,8 +18,9 @@
 /// had again, in whatever order the disk kept the moves, and a recovery puts them back: the folder holds the old set
 /// whole or the new set whole, never a mix. All failures are thrown as FileError, and leave the folder as it was.
 ///
-/// The names of the files that the transactions of a folder write all end alike, so that a staging folder that holds
-/// anything else is known for a user's own, and left as it is.
+/// The names of the files that the transactions of a folder write all end alike, and a journal is the program's only
+/// as a transaction writes it or a power cut can leave it, so that a staging folder that holds anything else is known
+/// for a user's own, and left as it is.
 class FileTransaction
 {
 public:
@@ -77,7 +78,7 @@ class RecoveredFolder
 public:
     /// Waits for the folder, then puts back what a transaction that died midway had set aside. Where the disk takes no
     /// change, such as one that has turned read-only, it reads past that transaction instead. Throws FileError if
-    /// another copy of the program holds the folder for too long.
+    /// another copy of the program holds the folder for too long, or where what it left cannot be read.
     RecoveredFolder(Disk& disk, Path folder, const Path& ending = {});
     Q_DISABLE_COPY_MOVE(RecoveredFolder)
 

@@ -5,6 +5,8 @@
 #include "support/power_cut.h"
 #include "support/test_disk.h"
 
+#include <QScopeGuard>
+
 #include <atomic>
 #include <thread>
 
@@ -56,16 +58,30 @@ std::vector<Step> stepsOf(const Snapshot& before, const std::function<void(Disk&
     return counting.taken;
 }
 
-/// Leaves the folder as a transaction that died after moving so many of its new files into place left it.
-void dieAfterMoving(int moved)
+/// How many steps a transaction over the old files takes until it has moved so many of its new files into place.
+qsizetype stepsToMove(int moved)
 {
     const std::vector<Step> steps = stepsOf(oldFiles, writeNewFiles);
     const auto move =
         std::ranges::find_if(steps, [&moved](const Step& step) { return step.kind == Step::Move && --moved == 0; });
+    return move - steps.begin() + 1;
+}
+
+/// Leaves the folder as a transaction that died after moving so many of its new files into place left it.
+void dieAfterMoving(int moved)
+{
+    const qsizetype steps = stepsToMove(moved);
     restore(oldFiles);
     TestDisk dying;
-    dying.stopAfter(move - steps.begin() + 1);
+    dying.stopAfter(steps);
     EXPECT_THROW(writeNewFiles(dying), FileError);
+}
+
+mode_t modeOf(const char* file)
+{
+    struct stat status {
+    };
+    return stat(file, &status) == 0 ? status.st_mode & 0777 : 0;
 }
 
 } // namespace
@@ -186,6 +202,50 @@ TEST_F(FileTransactionTest, WithoutHardLinksALinkInTheFolderIsKeptAsALink)
     EXPECT_EQ(QFileInfo("f/a").symLinkTarget(), QFileInfo("elsewhere/private").absoluteFilePath());
 }
 
+// On a disk without hard links, the copy that keeps an old file has its permissions, and so has the file put back.
+TEST_F(FileTransactionTest, WithoutHardLinksAnOldFileIsKeptAndPutBackWithItsPermissions)
+{
+    const qsizetype steps = stepsToMove(1);
+    const mode_t usual = umask(0); // So that the usual permissions are open to all.
+    const auto umaskBack = qScopeGuard([usual] { umask(usual); });
+    restore(oldFiles);
+    ASSERT_EQ(chmod("f/a", 0600), 0);
+    TestDisk dying;
+    dying.refusesHardLinks = true;
+    dying.stopAfter(steps);
+    EXPECT_THROW(writeNewFiles(dying), FileError);
+    EXPECT_EQ(modeOf("f/.quorvalin/old-a"), 0600u);
+
+    TestDisk noLinks;
+    noLinks.refusesHardLinks = true;
+    EXPECT_EQ(recovered(noLinks), oldFiles);
+    EXPECT_EQ(modeOf("f/a"), 0600u);
+}
+
+// Where the folder holds a link, a transaction keeps the link itself by a second name. Killed before its journal is
+// on disk, it leaves that link in the staging folder, as its own: the next transaction clears it away.
+TEST_F(FileTransactionTest, ALinkThatAKilledTransactionKeptIsClearedAway)
+{
+    put("elsewhere/private", "1");
+    QDir().mkdir("f");
+    QFile::link("../elsewhere/private", "f/a");
+    TestDisk dying;
+    dying.stopAfter(3);
+    {
+        FileTransaction files(dying, "f");
+        files.write("a", "2");
+        EXPECT_THROW(files.commit(), FileError);
+    }
+    ASSERT_EQ(dying.steps.last(), "keep f/a f/.quorvalin/old-a");
+    ASSERT_TRUE(QFileInfo("f/.quorvalin/old-a").isSymLink());
+
+    FileTransaction files(disk, "f");
+    files.write("a", "3");
+    EXPECT_NO_THROW(files.commit());
+    EXPECT_EQ(snapshot(),
+              (Snapshot{{"elsewhere", "(folder)"}, {"elsewhere/private", "1"}, {"f", "(folder)"}, {"f/a", "3"}}));
+}
+
 // Whatever the disk kept of the steps since their last sync, the folder opens old or new, and new once the
 // transaction has returned. A power cut while recovering leaves what the recovery would have left.
 TEST_F(FileTransactionTest, APowerCutLeavesTheOldFilesOrTheNewHoweverTheDiskOrderedTheSteps)
@@ -245,6 +305,8 @@ TEST_F(FileTransactionTest, AFailureAtAnyStepIsReportedAndLeavesTheOldFiles)
                 } catch (const FileError&) {
                     failed = true;
                 }
+                // A sync that failed may not have put on disk what the job counts on.
+                EXPECT_TRUE(failed || broken.failed->kind != Step::Sync) << "failing step " << failing << " passed";
                 EXPECT_EQ(recovered(disk), failed ? before : done)
                     << "failing step " << failing << " of " << count << (fills ? ", and full from then on" : "");
             }
@@ -252,22 +314,38 @@ TEST_F(FileTransactionTest, AFailureAtAnyStepIsReportedAndLeavesTheOldFiles)
     }
 }
 
-// A folder may come from anyone, journal and all. Whatever its journal names, only the folder's own files are put
-// back, and a name that is none of them neither leads out of the folder nor keeps the folder from being used.
-TEST_F(FileTransactionTest, APlantedJournalPutsBackOnlyFilesOfTheFolder)
+// A folder may come from anyone, journal and all. A journal that names anything but a file of the folder is none that
+// a transaction wrote: nothing that it names is touched, not even the files of the folder, and it stays as it is.
+TEST_F(FileTransactionTest, APlantedJournalThatNamesAnythingButFilesOfTheFolderIsLeftAlone)
 {
     const QByteArray names[] = {"../victim", "/victim", "..", QByteArray("..\0", 3), QByteArray("\0", 1), ".quorvalin"};
     for (const QByteArray& name : names) {
         restore({{"f/a", "1"},
                  {"victim", "precious"},
-                 {"f/.quorvalin/journal", "replace " + name + "\ncreate " + name + "\nend\n"},
+                 {"f/.quorvalin/journal", "replace a\nreplace " + name + "\ncreate " + name + "\nend\n"},
+                 {"f/.quorvalin/old-a", "2"},
                  {"f/.quorvalin/old-", "2"}, // Where a name that the system cuts short at its first zero leads.
                  {"f/.quorvalin/old-..", "2"},
                  {"f/.quorvalin/old-.quorvalin", "2"}});
+        const Snapshot before = snapshot();
         const QString shown = QString::fromLatin1(name.toPercentEncoding());
-        EXPECT_NO_THROW(recovered(disk)) << shown;
-        EXPECT_EQ(snapshot(), (Snapshot{{"f", "(folder)"}, {"f/a", "1"}, {"victim", "precious"}})) << shown;
+        EXPECT_EQ(recovered(disk), before) << shown;
+        EXPECT_THROW(writeNewFiles(disk), FileError) << shown;
+        EXPECT_EQ(snapshot(), before) << shown;
     }
+}
+
+// A journal that cannot be read may be one that a transaction had begun to follow: the folder is then read neither as
+// old nor as new, and nothing in it is changed.
+TEST_F(FileTransactionTest, AJournalThatCannotBeReadKeepsTheFolderFromBeingRead)
+{
+    dieAfterMoving(1);
+    // Root reads any file: what keeps this one from being read is its size, larger than any journal written.
+    put("f/.quorvalin/journal", QByteArray("create padding\n").repeated(2'000'000) + contents("f/.quorvalin/journal"));
+    const Snapshot stopped = snapshot();
+    EXPECT_THROW(RecoveredFolder(disk, "f"), FileError);
+    EXPECT_THROW(writeNewFiles(disk), FileError);
+    EXPECT_EQ(snapshot(), stopped);
 }
 
 // Folders where no transaction puts any: they are passed by, and the folder takes transactions again.

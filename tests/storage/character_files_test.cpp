@@ -329,7 +329,8 @@ TEST_P(EitherFormat, KilledAtRandomMomentsItOpensOldOrNewWhole)
 }
 
 // Whatever the disk kept of the steps since their last sync, the character opens as it was or new and whole, and new
-// once the save has said so. Without an earlier save, it is not listed until the index names a whole folder.
+// once the save has said so, and the open leaves nothing that would keep it from being saved again. Without an earlier
+// save, it is not listed until the index names a whole folder.
 TEST_P(EitherFormat, APowerCutAnywhereInASaveLeavesTheEarlierCharacterOrTheNewOneWhole)
 {
     for (const bool first : {true, false}) {
@@ -344,9 +345,12 @@ TEST_P(EitherFormat, APowerCutAnywhereInASaveLeavesTheEarlierCharacterOrTheNewOn
                 leave(before, steps, cut);
                 const QString found = QFileInfo::exists("Kalle" + format.extension) ? everyText() : "nothing";
                 const bool saved = cut.moment == qsizetype(steps.size());
-                if (found == "new" || (found == (first ? "nothing" : "old") && !saved))
-                    return {};
-                return QString("cut after %1 of %2 steps: found %3").arg(cut.moment).arg(steps.size()).arg(found);
+                const QString moment = QString("cut after %1 of %2 steps").arg(cut.moment).arg(steps.size());
+                if (found != "new" && (found != (first ? "nothing" : "old") || saved))
+                    return moment + ": found " + found;
+                if (found != "nothing" && QFileInfo::exists("Kalle/.quorvalin"))
+                    return moment + ": left Kalle/.quorvalin";
+                return {};
             });
     }
 }
@@ -384,6 +388,9 @@ TEST_P(EitherFormat, AFailureAtAnyStepIsReportedJustWhenTheNextOpenFindsTheEarli
                     return QString("failing step %1 was reported, and changed %2").arg(failing).arg(changed.join(' '));
                 }
                 saved = true;
+                // A sync that failed may not have put on disk what the save counts on.
+                if (broken.failed->kind == Step::Sync)
+                    return QString("failing step %1, a sync, passed").arg(failing);
                 const QString found = everyText();
                 return found == "new" ? leftBehind()
                                       : QString("failing step %1 passed, and opened %2").arg(failing).arg(found);
@@ -465,6 +472,21 @@ TEST_P(EitherFormat, OnlyWhatASaveCanLeaveBesideTheCharacterIsClearedAway)
         {{"Kalle/.quorvalin/new-namn.qva/mine.txt", "mitt"}},
         {{"Kalle/.quorvalin/journal", "replace namn.qva\nreplace brev.txt\n"}},
         {{"Kalle/.quorvalin/journal-dropped", "create namn.qva\nend\nmore"}},
+        // Journals that end as a whole one does, but that no save writes: each would change the character.
+        {{"Kalle/.quorvalin/journal", "Dear diary, today was long. The end\n"},
+         {"Kalle/.quorvalin/old-brev.txt", "Kära Olle"},
+         {"Kalle/brev.txt", "Käre Olle"}},
+        {{"Kalle/.quorvalin/journal", "A legend\n"}, {"Kalle/.quorvalin/notes.txt", "anteckningar"}},
+        {{"Kalle/.quorvalin/journal", "create brev.txt\nend\n"}, {"Kalle/brev.txt", "Käre Olle"}},
+        {{"Kalle/.quorvalin/journal", "replace brev.txt\nend\n"},
+         {"Kalle/.quorvalin/old-brev.txt", "Kära Olle"},
+         {"Kalle/brev.txt", "Käre Olle"}},
+        {{"Kalle/.quorvalin/journal", "replace namn.qva\nDear diary\nend\n"},
+         {"Kalle/.quorvalin/old-namn.qva", "\"diary\"\r\n"}},
+        {{"Kalle/.quorvalin/journal", "create namn.qva\nend\n" + QByteArray(8, '\0')}},
+        {{"Kalle/.quorvalin/journal", "end\n"}, {"Kalle/.quorvalin/notes.txt", "anteckningar"}},
+        // What a power cut can leave of a journal, beside what no save leaves.
+        {{"Kalle/.quorvalin/journal", QByteArray(64, '\0')}, {"Kalle/.quorvalin/notes.txt", "anteckningar"}},
     };
     const Snapshot leftovers[] = {
         {{"Kalle/.quorvalin/old-namn.qva", "\"old\"\r\n"}},
@@ -472,6 +494,13 @@ TEST_P(EitherFormat, OnlyWhatASaveCanLeaveBesideTheCharacterIsClearedAway)
         {{"Kalle/.quorvalin/journal", "create ut.q"}, {"Kalle/.quorvalin/old-namn.qva", "\"old\"\r\n"}},
         {{"Kalle/.quorvalin/journal-dropped", "replace namn.qva\nend\n"}, {"Kalle/.quorvalin/old-namn.qva", "x"}},
         {{"Kalle/.quorvalin/journal", ""}},
+        // A journal that a power cut tore while it was written.
+        {{"Kalle/.quorvalin/journal", QByteArray(64, '\0')}, {"Kalle/.quorvalin/new-namn.qva", "\"new\"\r\n"}},
+        {{"Kalle/.quorvalin/journal", "replace namn.qva\n" + QByteArray(40, '\0')},
+         {"Kalle/.quorvalin/new-namn.qva", "\"new\"\r\n"}},
+    };
+    const auto described = [](const Snapshot& planted) {
+        return (planted.firstKey() + ' ' + planted.first().toPercentEncoding()).toStdString();
     };
     for (const Snapshot& planted : users) {
         EmptyDirectory directory;
@@ -479,22 +508,22 @@ TEST_P(EitherFormat, OnlyWhatASaveCanLeaveBesideTheCharacterIsClearedAway)
         for (const auto& [path, bytes] : planted.asKeyValueRange())
             put(path, bytes);
         const Snapshot before = snapshot();
-        EXPECT_EQ(everyText(), "old") << planted.firstKey();
-        EXPECT_THROW(save("new"), FileError) << planted.firstKey();
-        EXPECT_EQ(snapshot(), before) << planted.firstKey();
+        EXPECT_EQ(everyText(), "old") << described(planted);
+        EXPECT_THROW(save("new"), FileError) << described(planted);
+        EXPECT_EQ(snapshot(), before) << described(planted);
     }
     for (const Snapshot& planted : leftovers) {
         EmptyDirectory directory;
         save("old");
         for (const auto& [path, bytes] : planted.asKeyValueRange())
             put(path, bytes);
-        EXPECT_EQ(everyText(), "old") << planted.firstKey();
-        EXPECT_EQ(leftBehind(), "") << planted.firstKey();
+        EXPECT_EQ(everyText(), "old") << described(planted);
+        EXPECT_EQ(leftBehind(), "") << described(planted);
         for (const auto& [path, bytes] : planted.asKeyValueRange())
             put(path, bytes);
         save("new");
-        EXPECT_EQ(everyText(), "new") << planted.firstKey();
-        EXPECT_EQ(leftBehind(), "") << planted.firstKey();
+        EXPECT_EQ(everyText(), "new") << described(planted);
+        EXPECT_EQ(leftBehind(), "") << described(planted);
     }
 }
 

@@ -34,6 +34,8 @@ std::vector<Kept> mayHaveKept(const std::vector<Step>& steps, qsizetype step, qs
         return {Kept::Whole};
     const Path made = folderOf(taken.kind == Step::Keep || taken.kind == Step::Move ? taken.other : taken.path);
     const bool madeSynced = syncedBetween(steps, step, moment, made);
+    if (taken.kind == Step::Create && step + 1 == moment) // Its bytes were not yet all on disk.
+        return {Kept::Whole, Kept::Nothing, Kept::Empty, Kept::FirstHalf, Kept::ZeroTail, Kept::Zeros};
     if (taken.kind != Step::Move || folderOf(taken.path) == made)
         return madeSynced ? std::vector{Kept::Whole} : std::vector{Kept::Whole, Kept::Nothing};
 
@@ -104,6 +106,22 @@ std::vector<PowerCut> powerCuts(const std::vector<Step>& steps, int sample)
 
 namespace {
 
+/// What a create that the power cut while it wrote left in the file.
+QByteArray torn(const QByteArray& bytes, Kept kept)
+{
+    const qsizetype half = bytes.size() / 2;
+    switch (kept) {
+    case Kept::FirstHalf:
+        return bytes.first(half);
+    case Kept::ZeroTail:
+        return bytes.first(half) + QByteArray(bytes.size() - half, '\0');
+    case Kept::Zeros:
+        return QByteArray(bytes.size(), '\0');
+    default:
+        return {};
+    }
+}
+
 /// A name that a step made: a folder, a file, or a second name.
 std::optional<Path> madeName(const Step& step)
 {
@@ -153,6 +171,12 @@ void leave(const Snapshot& before, const std::vector<Step>& steps, const PowerCu
         case Kept::NeitherName:
             disk.retake({Step::Remove, taken.path});
             break;
+        case Kept::Empty:
+        case Kept::FirstHalf:
+        case Kept::ZeroTail:
+        case Kept::Zeros:
+            disk.retake({Step::Create, taken.path, {}, torn(taken.bytes, cut.kept[step]), taken.permissions});
+            break;
         }
     }
     for (const Path& name : lostNames)
@@ -161,7 +185,8 @@ void leave(const Snapshot& before, const std::vector<Step>& steps, const PowerCu
 
 QString describe(const PowerCut& cut, const std::vector<Step>& steps)
 {
-    static const char* const kept[] = {"whole", "lost", "both names of", "neither name of"};
+    static const char* const kept[] = {"whole",         "lost",          "both names of",   "neither name of",
+                                       "empty file of", "first half of", "zero tail after", "zeros for"};
     QStringList notWhole;
     for (qsizetype step = 0; step < cut.moment; ++step) {
         if (cut.kept[step] == Kept::Whole)

@@ -21,8 +21,10 @@ bool TestDisk::take(const Step& step)
     }
     if (m_failing < 0 && m_fills && step.kind == Step::Create)
         return false;
-    if (std::exchange(m_failing, m_failing - 1) == 0)
+    if (std::exchange(m_failing, m_failing - 1) == 0) {
+        failed = step;
         return false;
+    }
     QStringList words{names[step.kind], QFile::decodeName(step.path.c_str())};
     if (!step.other.empty())
         words << QFile::decodeName(step.other.c_str());

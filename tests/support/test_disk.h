@@ -43,6 +43,9 @@ public:
         m_fills = true;
     }
 
+    /// The step that failAt() or fillAt() made fail, once it has.
+    std::optional<Step> failed;
+
     /// Takes the step again, on the disk as it is now.
     bool retake(const Step& step);
 
