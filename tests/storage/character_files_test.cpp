@@ -83,6 +83,12 @@ protected:
     const CharacterFormat format = GetParam()();
 };
 
+/// Its tests take a job at each of its steps in turn, and spread the rounds over a process for each processor: ctest
+/// gives each of them the whole machine (tests/CMakeLists.txt).
+class EveryStep : public EitherFormat
+{
+};
+
 /// Whatever a save put beside the character's files and left, in its folder or beside it.
 QString leftBehind()
 {
@@ -96,7 +102,7 @@ QString leftBehind()
 void spreadOverProcesses(qsizetype last, const std::function<void()>& setUp,
                          const std::function<QString(qsizetype round)>& round)
 {
-    const int processes = 8;
+    const int processes = int(std::max(1u, std::thread::hardware_concurrency())); // As ctest counts them.
     std::vector<pid_t> children;
     for (int process = 0; process < processes; ++process) {
         const pid_t child = fork();
@@ -123,10 +129,12 @@ void spreadOverProcesses(qsizetype last, const std::function<void()>& setUp,
     }
 }
 
+const auto gameName = [](const auto& info) { return info.index == 0 ? "Vyr" : "Qelmark"; };
+
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Storage, EitherFormat, testing::Values(vyrFormat, qelmarkFormat),
-                         [](const auto& info) { return info.index == 0 ? "Vyr" : "Qelmark"; });
+INSTANTIATE_TEST_SUITE_P(Storage, EitherFormat, testing::Values(vyrFormat, qelmarkFormat), gameName);
+INSTANTIATE_TEST_SUITE_P(Storage, EveryStep, testing::Values(vyrFormat, qelmarkFormat), gameName);
 
 TEST_F(Storage, AnyBytesGiveAValueOrNone)
 {
@@ -207,7 +215,7 @@ TEST_P(EitherFormat, WhatIsTooLargeToOpenIsNotSaved)
 }
 
 // As if the program died after each step in turn.
-TEST_P(EitherFormat, StoppedAfterAnyStepOverAnEarlierSaveItOpensOldOrNewWholeAndLeavesNothing)
+TEST_P(EveryStep, StoppedAfterAnyStepOverAnEarlierSaveItOpensOldOrNewWholeAndLeavesNothing)
 {
     save("old");
     TestDisk counting;
@@ -238,7 +246,7 @@ TEST_P(EitherFormat, StoppedAfterAnyStepOverAnEarlierSaveItOpensOldOrNewWholeAnd
         });
 }
 
-TEST_P(EitherFormat, StoppedAfterAnyStepOfAFirstSaveItOpensOnceItIsWhole)
+TEST_P(EveryStep, StoppedAfterAnyStepOfAFirstSaveItOpensOnceItIsWhole)
 {
     TestDisk counting;
     saveCharacter(counting, PaperCharacter({}, "new"), format, "Kalle", quietly);
@@ -331,7 +339,7 @@ TEST_P(EitherFormat, KilledAtRandomMomentsItOpensOldOrNewWhole)
 // Whatever the disk kept of the steps since their last sync, the character opens as it was or new and whole, and new
 // once the save has said so, and the open leaves nothing that would keep it from being saved again. Without an earlier
 // save, it is not listed until the index names a whole folder.
-TEST_P(EitherFormat, APowerCutAnywhereInASaveLeavesTheEarlierCharacterOrTheNewOneWhole)
+TEST_P(EveryStep, APowerCutAnywhereInASaveLeavesTheEarlierCharacterOrTheNewOneWhole)
 {
     for (const bool first : {true, false}) {
         EmptyDirectory directory;
@@ -357,7 +365,7 @@ TEST_P(EitherFormat, APowerCutAnywhereInASaveLeavesTheEarlierCharacterOrTheNewOn
 
 // Whichever step fails, the save says so exactly when the next open finds the earlier character, which is then as it
 // was to the byte.
-TEST_P(EitherFormat, AFailureAtAnyStepIsReportedJustWhenTheNextOpenFindsTheEarlierCharacter)
+TEST_P(EveryStep, AFailureAtAnyStepIsReportedJustWhenTheNextOpenFindsTheEarlierCharacter)
 {
     for (const bool first : {true, false}) {
         EmptyDirectory directory;
