@@ -164,7 +164,7 @@ Journal readJournal(const QByteArray& bytes, const Path& ending)
     for (qsizetype number = 0; number < lines.size(); ++number) {
         const QByteArray& line = lines[number];
         if (line == journalEnd && !journal.entries.empty() && number + 1 == lines.size() && last.isEmpty()) {
-            // Nothing follows a whole journal, since it is on disk before anything is moved.
+            // No tear follows the last line: the length on disk is that of what was written.
             journal.written = length == bytes.size() ? Written::Whole : Written::Foreign;
             return journal;
         }

@@ -185,8 +185,10 @@ void leave(const Snapshot& before, const std::vector<Step>& steps, const PowerCu
 
 QString describe(const PowerCut& cut, const std::vector<Step>& steps)
 {
-    static const char* const kept[] = {"whole",         "lost",          "both names of",   "neither name of",
-                                       "empty file of", "first half of", "zero tail after", "zeros for"};
+    static const char* const kept[] = {
+        "whole",       "lost",    "both names of",      "neither name of",
+        "no bytes of", "half of", "half then zeros of", "zeros for",
+    };
     QStringList notWhole;
     for (qsizetype step = 0; step < cut.moment; ++step) {
         if (cut.kept[step] == Kept::Whole)
