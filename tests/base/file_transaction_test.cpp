@@ -306,7 +306,8 @@ TEST_F(FileTransactionTest, AFailureAtAnyStepIsReportedAndLeavesTheOldFiles)
                     failed = true;
                 }
                 // A sync that failed may not have put on disk what the job counts on.
-                EXPECT_TRUE(failed || broken.failed->kind != Step::Sync) << "failing step " << failing << " passed";
+                EXPECT_TRUE(failed || !broken.failed || broken.failed->kind != Step::Sync)
+                    << "failing step " << failing << " passed";
                 EXPECT_EQ(recovered(disk), failed ? before : done)
                     << "failing step " << failing << " of " << count << (fills ? ", and full from then on" : "");
             }

@@ -397,7 +397,7 @@ TEST_P(EveryStep, AFailureAtAnyStepIsReportedJustWhenTheNextOpenFindsTheEarlierC
                 }
                 saved = true;
                 // A sync that failed may not have put on disk what the save counts on.
-                if (broken.failed->kind == Step::Sync)
+                if (broken.failed && broken.failed->kind == Step::Sync)
                     return QString("failing step %1, a sync, passed").arg(failing);
                 const QString found = everyText();
                 return found == "new" ? leftBehind()
